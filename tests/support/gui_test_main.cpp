@@ -1,0 +1,62 @@
+// Test entry point with a live toolkit: the tests create real windows under an X server.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include <cstdio>
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    // The base would parse the test runner's own arguments, so it is not called.
+    bool OnInit() override { return true; }
+};
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.ToStdString().c_str(), line)
+        << "toolkit assertion in " << func.ToStdString() << ": " << cond.ToStdString() << " "
+        << msg.ToStdString();
+}
+
+// Catches any modal dialog that no test expected: fails and cancels it instead of hanging.
+class StrayDialogHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().ToStdString() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    wxSetAssertHandler(FailOnAssert);
+    // Messages go to stderr, never to a message box that would block the run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+
+    StrayDialogHook strayDialogs;
+    strayDialogs.Register();
+    const int result = RUN_ALL_TESTS();
+    strayDialogs.Unregister();
+
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
