@@ -1,0 +1,100 @@
+#include "generator/style_sheet_builder.h"
+
+#include "generator/latin1_text.h"
+
+namespace {
+
+const char kSheetHeader[] = "/* CSS generated with Orrelis by Corvath */\n";
+
+// Margins the vertical layout adds around the item width: the #navi column and the content
+// block to its right.
+constexpr int kNaviColumnExtra = 30;
+constexpr int kContentOffsetExtra = 60;
+// Four items side by side plus room for their borders and margins.
+constexpr int kHorizontalMenuItems = 4;
+constexpr int kHorizontalMenuExtra = 20;
+// An item's width plus its 1px border and 1px margin on both sides.
+constexpr int kListItemExtra = 4;
+
+// "text-align:" values for the choice indexes 0, 1, 2; any other index writes nothing.
+const char* TextAlignValue(int index)
+{
+    switch (index) {
+    case TextAlignLeft:
+        return "left";
+    case TextAlignCenter:
+        return "center";
+    case TextAlignRight:
+        return "right";
+    default:
+        return "";
+    }
+}
+
+}  // namespace
+
+std::string BuildStyleSheet(const StyleSettings& settings)
+{
+    const bool vertical = settings.menuAlignment == MenuVertical;
+    const int width = settings.itemWidth;
+    const std::string itemWidth = std::to_string(width);
+    const std::string listWidth = std::to_string(width + kListItemExtra);
+    const std::string menuWidth = vertical
+        ? listWidth
+        : std::to_string(width * kHorizontalMenuItems + kHorizontalMenuExtra);
+    const std::string background = CssLatin1(settings.backgroundColourText);
+    const std::string fontColour = CssLatin1(settings.fontColourText);
+    // The colour is always followed by one space, so an unchosen colour leaves two.
+    const std::string border = "border:1px " + CssLatin1(settings.borderColourText) + " solid;";
+    const std::string textAlign = TextAlignValue(settings.textAlign);
+
+    std::string sheet(kSheetHeader);
+
+    sheet += "body {background:" + background + ";font-family:" + CssLatin1(settings.fontFamily)
+        + ";margin-top:8%;font-size:" + std::to_string(settings.fontSize)
+        + "px;}\n#navi {display:none;";
+    if (vertical)
+        sheet += "float:left;width:" + std::to_string(width + kNaviColumnExtra) + "px;";
+
+    sheet += "}\n.menu {position:absolute;top:3em;left:3em;";
+    sheet += "display:block;margin:0;padding:0;";
+    sheet += "width:" + menuWidth + "px;}\n.menu ul{position:absolute;display:block;";
+    sheet += "width:" + listWidth + "px;margin:0;padding:0;}\n";
+
+    sheet += ".menu li ul{visibility:hidden;";
+    if (vertical)
+        sheet += "\n\tmargin-left:" + listWidth + "px;margin-top:-23px;";
+
+    sheet += "}\n.menu li li ul{position:absolute;top:auto;";
+    sheet += "left:auto;margin-left:" + listWidth + "px;margin-top:-23px;}\n";
+
+    // The empty comments and the "* html" rule steer old browsers; they are written as is.
+    sheet += ".menu li{list-style:none;width:" + listWidth
+        + "px;height:auto;display:inline;display/**/:block;float:none;";
+    sheet += "float/**/:left;margin:0;padding:0;}\n";
+    sheet += "* html .menu li li{display:inline;}\n";
+
+    // First styling of the links: JPEG backgrounds and the opacity filter.
+    sheet += ".menu a {text-align:" + textAlign + ";background: url(link_bg.jpg);";
+    sheet += "filter:Alpha(opacity=" + std::to_string(settings.transparency) + ");" + border
+        + "color:" + fontColour + ";display:block;width:" + itemWidth
+        + "px;text-decoration:none;padding:2px 0;";
+    sheet += "margin:1px;font-weight:bold;}\n";
+    sheet += ".menu a:hover {background: url(hover_bg.jpg);";
+    sheet += border + "}\n";
+    sheet += ".menu a:focus {background-color: #aaf;}\n";
+    sheet += ".menu span {display:none;}\n";
+
+    // Second styling under a child selector: PNG backgrounds carry the transparency instead.
+    sheet += "div[id=\"navi\"]>.menu a {text-align:" + textAlign + ";background: url(link_bg.png);";
+    sheet += border + "color:" + fontColour + ";display:block;width:" + itemWidth
+        + "px;text-decoration:none;padding:2px 0;margin:1px;}\n";
+    sheet += "div[id=\"navi\"]>.menu a:hover {" + border;
+    sheet += "background: url(hover_bg.png);}\n";
+
+    if (vertical)
+        sheet += "#content {margin-left:" + std::to_string(width + kContentOffsetExtra)
+            + "px;width:450px;}\n";
+    sheet += "#content p a:link, a:visited {}\n#content a:hover {}\n";
+    return sheet;
+}

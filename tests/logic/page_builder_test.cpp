@@ -1,0 +1,210 @@
+// index.html byte for byte: the fixed head, the opening pieces chosen by the depth step, the
+// closing chosen by the last line, and the optional filler text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "generator/page_builder.h"
+#include "menu/item_line.h"
+
+namespace {
+
+const std::string kHead =
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+    "<html>\n"
+    "<head>\n"
+    "<link rel=\"stylesheet\" href=\"menu.css\" />\n"
+    "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
+    "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n"
+    "<title>Generated CSS Menu</title>\n"
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />\n"
+    "</head>\n"
+    "<body onload=\"initMenu(); hideload(); \">\n"
+    "\n";
+
+const std::string kMenuStart = "<div id=\"navi\">\n<ul id=\"menu\">";
+
+const std::string kContent =
+    "<div id=\"content\">\n"
+    "Lorem ipsum dolor sit amet, consectetuer adipiscing elit. Cras ultricies, eros et<br>\n"
+    "tincidunt mattis, lorem arcu porttitor quam, at accumsan mi pede et lacus.<br>\n"
+    "In hac habitasse platea dictumst. Class aptent taciti sociosqu ad litora torquent<br>\n"
+    "per conubia nostra, per inceptos hymenaeos. Sed nonummy. Praesent imperdiet fermentum<br>\n"
+    "tellus. Sed ullamcorper malesuada orci. Duis libero. Vestibulum id enim in ligula<br>\n"
+    "pulvinar ultricies. In pharetra, mauris eu tempus lacinia, pede enim interdum neque,<br>\n"
+    "at lobortis sapien augue nec wisi. Suspendisse dignissim dolor ut nunc.<br>\n"
+    "Duis mattis mi bibendum wisi porta eleifend. Nullam cursus vestibulum ipsum.<br>\n"
+    "Donec ultrices, mi a adipiscing pretium, ante sapien tempor odio, sed lacinia massa<br>\n"
+    "elit ut velit. Fusce consequat viverra odio. Vestibulum ultricies dui. Vestibulum enim.<br>\n"
+    "</div>\n";
+
+const std::string kEnd = "</body>\n</html>\n";
+
+// Pieces of the menu part, spelled out so that the expected pages read like the files.
+const std::string kTop = "\n<li><div id=\"top\"><a href=\"";
+const std::string kTopEnd = "</a></div>";
+const std::string kEnd1 = "</a>";
+const std::string kOpen1 = "\n\t<ul>\n\t\t<li><a href=\"";
+const std::string kOpen2 = "\n\t\t<ul>\n\t\t\t<li><a href=\"";
+const std::string kOpen3 = "\n\t\t\t<ul>\n\t\t\t\t<li><a href=\"";
+const std::string kNext1 = "</li>\n\t\t<li><a href=\"";
+const std::string kNext2 = "</li>\n\t\t\t<li><a href=\"";
+const std::string kNext3 = kNext2;
+const std::string kBack1To0 = "</li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"";
+const std::string kBack2To0 = "</li>\n\t\t</ul></li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"";
+const std::string kBack2To1 = "</li>\n\t\t</ul></li>\n\t\t<li><a href=\"";
+const std::string kBack3To0 =
+    "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"";
+const std::string kBack3To1 = "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t\t<li><a href=\"";
+const std::string kBack3To2 = "</li>\n\t\t\t</ul></li>\n\t\t\t<li><a href=\"";
+const std::string kClose0 = "</li>\n</ul>\n</div>\n";
+const std::string kClose1 = "</li>\n\t</ul></li>\n</ul>\n</div>\n";
+const std::string kClose2 = "</li>\n\t\t</ul></li>\n\t</ul></li>\n</ul>\n</div>\n";
+const std::string kClose3 = "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t</ul></li>\n</ul>\n</div>\n";
+
+std::string Entry(const std::string& opening, const std::string& link, const std::string& title,
+                  const std::string& ending)
+{
+    return opening + link + "\">" + title + ending;
+}
+
+wxArrayString Lines(const std::vector<const char*>& lines)
+{
+    wxArrayString result;
+    for (const char* line : lines)
+        result.Add(wxString::FromUTF8(line));
+    return result;
+}
+
+std::string FullPage(const std::string& menuPart, bool dummyText = true)
+{
+    return kHead + menuPart + (dummyText ? kContent : std::string()) + kEnd;
+}
+
+StyleSettings Settings(bool dummyText = true)
+{
+    StyleSettings settings;
+    settings.dummyText = dummyText;
+    return settings;
+}
+
+struct MenuCase {
+    const char* name;
+    std::vector<const char*> lines;
+    std::string expectedMenu;  // from "<div id=\"navi\">" to the end of the closing text
+};
+
+class MenuPartTest : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(MenuPartTest, PageHoldsExactlyTheExpectedMenu)
+{
+    const MenuCase& example = GetParam();
+    EXPECT_EQ(BuildIndexPage(Lines(example.lines), Settings()), FullPage(example.expectedMenu));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageWriter, MenuPartTest,
+    ::testing::Values(
+        MenuCase{"TopLevelWithOneChild",
+                 {"Home|index.html", "+News|news.html", "Links|links.html"},
+                 "<div id=\"navi\">\n<ul id=\"menu\">\n<li><div id=\"top\"><a href=\"index.html\">Home"
+                 "</a></div>\n\t<ul>\n\t\t<li><a href=\"news.html\">News</a></li>\n\t</ul></li>\n<li>"
+                 "<div id=\"top\"><a href=\"links.html\">Links</a></div></li>\n</ul>\n</div>\n"},
+        // The first top-level item is left without its end tag.
+        MenuCase{"TwoTopLevelItemsWithoutEndTagBetween",
+                 {"Home|index.html", "Links|links.html"},
+                 "<div id=\"navi\">\n<ul id=\"menu\">\n<li><div id=\"top\"><a href=\"index.html\">Home"
+                 "</a></div>\n<li><div id=\"top\"><a href=\"links.html\">Links</a></div></li>\n</ul>\n"
+                 "</div>\n"},
+        MenuCase{"EmptyListClosesAsDepthZero", {},
+                 "<div id=\"navi\">\n<ul id=\"menu\"></li>\n</ul>\n</div>\n"},
+        // 0 to 2 is skipped, but the skipped entry still sets the previous depth to 2.
+        MenuCase{"JumpOfTwoLevelsIsLeftOut",
+                 {"Home|index.html", "++Deep|deep.html", "++Next|next.html"},
+                 kMenuStart + Entry(kTop, "index.html", "Home", kTopEnd)
+                     + Entry(kNext2, "next.html", "Next", kEnd1) + kClose2},
+        MenuCase{"LastLineDeeperThanThreeWritesNoClosing",
+                 {"Home|index.html", "+News|news.html", "++More|more.html", "+++Most|most.html",
+                  "++++X|x.html"},
+                 kMenuStart + Entry(kTop, "index.html", "Home", kTopEnd)
+                     + Entry(kOpen1, "news.html", "News", kEnd1)
+                     + Entry(kOpen2, "more.html", "More", kEnd1)
+                     + Entry(kOpen3, "most.html", "Most", kEnd1)},
+        MenuCase{"EntryAfterDepthFourIsLeftOutButClosingFollowsIt",
+                 {"Home|index.html", "++++X|x.html", "Links|links.html"},
+                 kMenuStart + Entry(kTop, "index.html", "Home", kTopEnd) + kClose0},
+        MenuCase{"AmpersandIsCopiedUnescaped",
+                 {"Open Source|opensrc.html", "+Pro & Con|procontra.html?a=1&b=2"},
+                 kMenuStart + Entry(kTop, "opensrc.html", "Open Source", kTopEnd)
+                     + Entry(kOpen1, "procontra.html?a=1&b=2", "Pro & Con", kEnd1) + kClose1},
+        MenuCase{"EveryStepBackFromDepthThree",
+                 {"A|a", "+B|b", "++C|c", "+++D|d", "+++E|e", "++F|f", "+++G|g", "+H|h", "++I|i",
+                  "+++J|j", "K|k", "+L|l", "++M|m", "N|n", "+O|o", "++P|p", "+++Q|q"},
+                 kMenuStart + Entry(kTop, "a", "A", kTopEnd) + Entry(kOpen1, "b", "B", kEnd1)
+                     + Entry(kOpen2, "c", "C", kEnd1) + Entry(kOpen3, "d", "D", kEnd1)
+                     + Entry(kNext3, "e", "E", kEnd1) + Entry(kBack3To2, "f", "F", kEnd1)
+                     + Entry(kOpen3, "g", "G", kEnd1) + Entry(kBack3To1, "h", "H", kEnd1)
+                     + Entry(kOpen2, "i", "I", kEnd1) + Entry(kOpen3, "j", "J", kEnd1)
+                     + Entry(kBack3To0, "k", "K", kTopEnd) + Entry(kOpen1, "l", "L", kEnd1)
+                     + Entry(kOpen2, "m", "M", kEnd1) + Entry(kBack2To0, "n", "N", kTopEnd)
+                     + Entry(kOpen1, "o", "O", kEnd1) + Entry(kOpen2, "p", "P", kEnd1)
+                     + Entry(kOpen3, "q", "Q", kEnd1) + kClose3}),
+    [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+
+TEST(PageWriter, DefaultLinesGiveFourTopLevelItemsAndDepthOneClosing)
+{
+    const std::string expectedMenu =
+        kMenuStart
+        + Entry(kTop, "index.html", "Home", kTopEnd)
+        + Entry(kOpen1, "news.html", "News", kEnd1)
+        + Entry(kNext1, "articles.html", "Articles", kEnd1)
+        + Entry(kOpen2, "styling.html", "CSS Sytling", kEnd1)
+        + Entry(kNext2, "menus.html", "CSS Menus", kEnd1)
+        + Entry(kOpen3, "orrelis.html", "Orrelis", kEnd1)
+        + Entry(kBack3To1, "contact.html", "Contact", kEnd1)
+        + Entry(kNext1, "about.html", "About", kEnd1)
+        + Entry(kBack1To0, "company.html", "Company", kTopEnd)
+        + Entry(kOpen1, "aboutcompany.html", "About", kEnd1)
+        + Entry(kNext1, "products.html", "Products", kEnd1)
+        + Entry(kOpen2, "software.html", "Software", kEnd1)
+        + Entry(kOpen3, "orrelis.html", "Orrelis", kEnd1)
+        + Entry(kBack3To0, "opensrc.html", "Open Source", kTopEnd)
+        + Entry(kOpen1, "patents.html", "Software Patents", kEnd1)
+        + Entry(kNext1, "procontra.html", "Pro & Con", kEnd1)
+        + Entry(kOpen2, "overview1.html", "Open Source", kEnd1)
+        + Entry(kNext2, "overview2.html", "Saved Source", kEnd1)
+        + Entry(kBack2To1, "future.html", "Future", kEnd1)
+        + Entry(kBack1To0, "links.html", "Links", kTopEnd)
+        + Entry(kOpen1, "http://www.wxwidgets.org/", "wxWidgets", kEnd1)
+        + Entry(kNext1, "http://www.falmore.example.com/", "Falmore CSS Design", kEnd1)
+        + Entry(kNext1, "http://orrelis.example.org/", "Orrelis Homepage", kEnd1)
+        + kClose1;
+    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()), FullPage(expectedMenu));
+}
+
+TEST(PageWriter, WithoutDummyTextThePageEndsRightAfterTheMenu)
+{
+    const std::string page = BuildIndexPage(Lines({"Home|index.html"}), Settings(false));
+    EXPECT_EQ(page, FullPage(kMenuStart + Entry(kTop, "index.html", "Home", kTopEnd) + kClose0,
+                             false));
+}
+
+TEST(PageWriter, PageHasNoCarriageReturn)
+{
+    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()).find('\r'), std::string::npos);
+}
+
+TEST(PageWriter, TitlesBeyondLatinOneBecomeCharacterReferences)
+{
+    wxArrayString lines;
+    lines.Add(wxString(L"Caf\u00e9 \u20ac|caf\u00e9.html"));
+    const std::string page = BuildIndexPage(lines, Settings(false));
+    const std::string expectedEntry =
+        "<a href=\"caf\xE9.html\">Caf\xE9 &#8364;</a></div>";
+    EXPECT_NE(page.find(expectedEntry), std::string::npos) << page;
+    EXPECT_NE(page.find("charset=iso-8859-1"), std::string::npos);
+    EXPECT_EQ(page.find("\xC3"), std::string::npos) << "no UTF-8 lead byte may appear";
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The fixed scripts: plain line feeds, stable bytes, and the lines that the page and the
+// other files rely on.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "generator/script_texts.h"
+
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+        lines.push_back(line);
+    return lines;
+}
+
+struct ScriptCase {
+    const char* name;
+    const std::string& (*text)();
+};
+
+class ScriptTextTest : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(ScriptTextTest, HasOnlyLineFeedsAndPrintableAscii)
+{
+    for (char c : GetParam().text()) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        EXPECT_NE(c, '\r');
+        EXPECT_TRUE(c == '\n' || c == '\t' || (byte >= 0x20 && byte < 0x7F))
+            << "byte " << static_cast<int>(byte);
+    }
+}
+
+TEST_P(ScriptTextTest, IsTheSameTextOnEveryCall)
+{
+    const std::string first = GetParam().text();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(GetParam().text(), first);
+}
+
+TEST_P(ScriptTextTest, StartsWithHeaderLine)
+{
+    const std::vector<std::string> lines = SplitLines(GetParam().text());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "/* JavaScript generated with Orrelis by Corvath */");
+}
+
+TEST_P(ScriptTextTest, BracesAndParenthesesBalance)
+{
+    int braces = 0;
+    int parentheses = 0;
+    for (char c : GetParam().text()) {
+        braces += c == '{' ? 1 : c == '}' ? -1 : 0;
+        parentheses += c == '(' ? 1 : c == ')' ? -1 : 0;
+        EXPECT_GE(braces, 0);
+        EXPECT_GE(parentheses, 0);
+    }
+    EXPECT_EQ(braces, 0);
+    EXPECT_EQ(parentheses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptTextTest,
+                         ::testing::Values(ScriptCase{"BrowserDetect", &BrowserDetectScriptText},
+                                           ScriptCase{"Menu", &MenuScriptText}),
+                         [](const ::testing::TestParamInfo<ScriptCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(BrowserDetectScript, CreditBlockThenTwoEmptyLinesThenConstructor)
+{
+    const std::vector<std::string> lines = SplitLines(BrowserDetectScriptText());
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "// Browser Detect Lite  v2.1.4");
+    EXPECT_EQ(lines[2].rfind("// ", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("// ", 0), 0u);
+    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "function BrowserDetectLite() {");
+    EXPECT_EQ(lines[7], "\tvar ua = navigator.userAgent.toLowerCase();");
+}
+
+TEST(BrowserDetectScript, EndsWithTheGlobalBrowserObject)
+{
+    const std::string& text = BrowserDetectScriptText();
+    const std::string ending = "\tthis.isIE4xMac = (this.isIE4x && this.isMac);\n}\n"
+                               "var browser = new BrowserDetectLite();\n";
+    ASSERT_GE(text.size(), ending.size());
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+TEST(BrowserDetectScript, GroupsAppearInOrderEachAfterAnEmptyLine)
+{
+    const std::string& text = BrowserDetectScriptText();
+    const char* const groups[] = {
+        "\n\n\t// browser name\n",         "\n\n\t// spoofing and compatible browsers\n",
+        "\n\n\t// browser version\n",      "\n\n\t// correct version number\nif (this.isNS && this.isGecko) {\n",
+        "\n\n\t// dom support\n",          "\n\n\t// css compatibility mode\n",
+        "\n\n\t// platform\n",             "\n\n\t// specific browser shortcuts\n",
+    };
+    size_t previous = 0;
+    for (const char* group : groups) {
+        const size_t at = text.find(group);
+        ASSERT_NE(at, std::string::npos) << group;
+        EXPECT_GT(at, previous) << group;
+        previous = at;
+    }
+}
+
+TEST(BrowserDetectScript, NameColumnsKeepTheirTabsAndBlanks)
+{
+    const std::string& text = BrowserDetectScriptText();
+    const char* const lineStarts[] = {
+        "\n\tthis.isGecko\t= ",  "\n\tthis.isMozilla\t= ", "\n\tthis.isNS\t\t= ",
+        "\n\tthis.isIE\t\t= ",   "\n\tthis.isSafari\t= ",  "\n\tthis.isOpera\t= ",
+        "\n\tthis.isKonqueror = ", "\n\tthis.isIcab\t\t= ", "\n\tthis.isAol\t\t= ",
+        "\n\tthis.isWin\t= ",    "\n\tthis.isWin32 = ",    "\n\tthis.isMac\t= ",
+        "\n\tthis.isUnix  = ",   "\n\tthis.isLinux = ",    "\n\tthis.isIE55 = ",
+    };
+    for (const char* start : lineStarts)
+        EXPECT_NE(text.find(start), std::string::npos) << start;
+    EXPECT_NE(text.find("!this.isSafari); \n"), std::string::npos) << "isKonqueror ends in a blank";
+    EXPECT_NE(text.find("ua.indexOf('x11') != -1)\n"), std::string::npos) << "isUnix has no semicolon";
+}
+
+TEST(MenuScript, InitMenuGuardAndHideload)
+{
+    const std::string& text = MenuScriptText();
+    const std::vector<std::string> lines = SplitLines(text);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "") << "an empty line follows the header";
+    EXPECT_EQ(lines[2], "function initMenu() {");
+    EXPECT_NE(text.find("\tif ( browser.isDOM1\n"
+                        "\t&& !( browser.isMac && browser.isIE )\n"
+                        "\t&& !( browser.isOpera && browser.versionMajor < 7 )\n"
+                        "\t&& !( browser.isIE && browser.versionMajor < 5 ) )"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nfunction hideload () {\n"), std::string::npos);
+    EXPECT_NE(text.find("\n var div_obj"), std::string::npos) << "one blank before div_obj";
+    EXPECT_EQ(text.find("\n  var div_obj"), std::string::npos);
+    EXPECT_NE(text.find("\nwindow.onload=initMenu;\n\nfunction hideload"), std::string::npos);
+}
+
+TEST(MenuScript, HandlersAreAttachedInOrder)
+{
+    const std::string& text = MenuScriptText();
+    const char* const handlers[] = {
+        "addAnEvent(lis.item(i),'keyup',visible);",  "addAnEvent(lis.item(i),'mouseover',visible);",
+        "addAnEvent(lis.item(i),'mouseout',hidden);", "addAnEvent(lis.item(i),'blur',hidden);",
+        "addAnEvent(lis.item(i),'focus',visible);",
+    };
+    size_t previous = 0;
+    for (const char* handler : handlers) {
+        const size_t at = text.find(handler);
+        ASSERT_NE(at, std::string::npos) << handler;
+        EXPECT_GT(at, previous) << handler;
+        previous = at;
+    }
+}
+
+TEST(MenuScript, EndsWithAnEmptyLine)
+{
+    const std::string& text = MenuScriptText();
+    const std::string ending = "\nreturn true;\n}\n\n";
+    ASSERT_GE(text.size(), ending.size());
+    EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
+}
+
+}  // namespace
