@@ -1,0 +1,35 @@
+// Finds the generated sites for the browser tests: folders named by the environment, or
+// folders written on the spot by the orrelis_write_site tool.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+const written = new Map();
+
+function writeSite(vertical) {
+  const tool = process.env.ORRELIS_WRITE_SITE;
+  if (!tool) {
+    throw new Error('Set ORRELIS_SITE_DIR and ORRELIS_VERTICAL_SITE_DIR to generated sites, '
+      + 'or ORRELIS_WRITE_SITE to the orrelis_write_site program');
+  }
+  const directory = mkdtempSync(path.join(tmpdir(), vertical ? 'orrelis-vertical-' : 'orrelis-site-'));
+  execFileSync(tool, vertical ? [directory, '--vertical'] : [directory], { stdio: 'pipe' });
+  return directory;
+}
+
+// The folder of the horizontal (default) or the vertical site.
+export function siteDirectory(vertical = false) {
+  const fromEnvironment = vertical ? process.env.ORRELIS_VERTICAL_SITE_DIR : process.env.ORRELIS_SITE_DIR;
+  if (fromEnvironment) return fromEnvironment;
+  if (!written.has(vertical)) written.set(vertical, writeSite(vertical));
+  return written.get(vertical);
+}
+
+export function siteFile(name, vertical = false) {
+  return path.join(siteDirectory(vertical), name);
+}
+
+export function siteText(name, vertical = false) {
+  return readFileSync(siteFile(name, vertical), 'latin1');
+}
