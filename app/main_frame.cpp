@@ -57,17 +57,26 @@ MainFrame::~MainFrame()
         delete wxLog::SetActiveTarget(previousLogTarget);
 }
 
+namespace {
+// A normal entry without help text of our own (the toolkit still supplies its stock help text
+// for stock ids; there is no status bar to show it).
+void AppendPlainEntry(wxMenu* menu, int id, const wxString& label)
+{
+    menu->Append(id, label, "", wxITEM_NORMAL);
+}
+}  // namespace
+
 void MainFrame::BuildMenus()
 {
     // Each label names its own accelerator, which also replaces the hidden one GTK would
     // attach to the stock ids (Ctrl+Q on Exit, F1 on the stock help id).
     wxMenu* infoMenu = new wxMenu;
-    infoMenu->Append(ID_HELP, "&Help\tF1", "", wxITEM_NORMAL);
-    infoMenu->Append(ID_ABOUT, "&About...\tAlt+F1", "", wxITEM_NORMAL);
+    AppendPlainEntry(infoMenu, ID_HELP, "&Help\tF1");
+    AppendPlainEntry(infoMenu, ID_ABOUT, "&About...\tAlt+F1");
 
     wxMenu* fileMenu = new wxMenu;
-    fileMenu->Append(ID_GENERATE, "&Generate\tAlt+G", "", wxITEM_NORMAL);
-    fileMenu->Append(ID_EXIT, "&Exit\tAlt+X", "", wxITEM_NORMAL);
+    AppendPlainEntry(fileMenu, ID_GENERATE, "&Generate\tAlt+G");
+    AppendPlainEntry(fileMenu, ID_EXIT, "&Exit\tAlt+X");
 
     wxMenuBar* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, "&File");

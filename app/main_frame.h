@@ -86,9 +86,11 @@ private:
     // Adds a line below the selected one at `depthChange` levels below its depth.
     void InsertItemBelowSelection(int depthChange, const wxString& defaultTitle);
     // Writes one text file of the run and logs its result line.
-    void WriteTextFile(const wxString& fileName, const std::string& content, bool reportShortWrite);
+    void WriteTextFile(const wxString& directory, const wxString& fileName, const std::string& content,
+                       bool reportShortWrite);
     // Writes one background image of the run and logs its result line.
-    void WriteBackgroundImage(const wxString& fileName, const RgbColour& colour, bool png);
+    enum class BackgroundKind { Link, Hover };
+    void WriteBackgroundImage(const wxString& fileName, BackgroundKind kind, bool png);
     void AppendResultLine(const wxString& path, const wxString& result);
 
     RgbColour menuColour = kInitialMenuColour;

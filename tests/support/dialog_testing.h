@@ -36,12 +36,11 @@ private:
 };
 
 // Answers a text-entry dialog: fills in `text` and closes it with OK, or cancels it.
-class ExpectTextEntry : public wxExpectModal<wxTextEntryDialog> {
+class ExpectTextEntry : public wxExpectModalBase<wxTextEntryDialog, ExpectTextEntry> {
 public:
     ExpectTextEntry(const wxString& text, bool confirm = true,
                     wxString* seenCaption = nullptr, wxString* seenDefault = nullptr)
-        : wxExpectModal<wxTextEntryDialog>(confirm ? wxID_OK : wxID_CANCEL),
-          m_text(text), m_confirm(confirm), m_seenCaption(seenCaption), m_seenDefault(seenDefault)
+        : m_text(text), m_confirm(confirm), m_seenCaption(seenCaption), m_seenDefault(seenDefault)
     {
     }
 

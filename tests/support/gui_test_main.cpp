@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/dialog.h>
 #include <wx/modalhook.h>
 
 #include <cstdio>

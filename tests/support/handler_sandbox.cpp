@@ -40,6 +40,11 @@ HandlerSandbox::HandlerSandbox() : m_folder(LowerCaseTemporaryFolder())
 {
     mkdir((m_folder + "/applications").c_str(), 0700);
     mkdir((m_folder + "/records").c_str(), 0700);
+    // The MIME manager maps extensions to types only from the MIME database in the data
+    // folders, and GTK finds its image loaders and icons there too: the sandbox links the
+    // system's copies.
+    symlink("/usr/share/mime", (m_folder + "/mime").c_str());
+    symlink("/usr/share/icons", (m_folder + "/icons").c_str());
 }
 
 HandlerSandbox::~HandlerSandbox()

@@ -1,0 +1,167 @@
+// The settings panel: one collapsible section container holding the style, item and generate
+// panels with every control the user works with.
+#include "app/command_ids.h"
+#include "app/main_frame.h"
+#include "hyperlink/hyper_link.h"
+#include "menu/item_line.h"
+#include "treemulti/tree_multi_ctrl.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxSize WidthOnly(int width)
+{
+    return wxSize(width, wxDefaultCoord);
+}
+
+// Spin controls start at 0 to 100 with value 0, then get their own range and value.
+wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, int minimum, int maximum, int value)
+{
+    wxSpinCtrl* spin = new wxSpinCtrl(panel, wxID_ANY, "", wxDefaultPosition, WidthOnly(50),
+                                      wxSP_ARROW_KEYS, 0, 100, 0);
+    sizer->Add(spin, 0, 0, 0);
+    spin->SetRange(minimum, maximum);
+    spin->SetValue(value);
+    return spin;
+}
+
+void AddLabel(wxPanel* panel, wxSizer* sizer, const wxString& text, int width)
+{
+    sizer->Add(new wxStaticText(panel, wxID_ANY, text, wxDefaultPosition, WidthOnly(width)), 0, 0, 0);
+}
+
+void AddButton(wxPanel* panel, wxSizer* sizer, int id, const wxString& label, int width)
+{
+    sizer->Add(new wxButton(panel, id, label, wxDefaultPosition, WidthOnly(width)), 0, 0, 0);
+}
+
+}  // namespace
+
+void MainFrame::BuildSettingsPanel()
+{
+    treeCtrl = new wxTreeMultiCtrl(this, -1, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER,
+                                   wxDefaultValidator, "wxTreeMultiCtrl");
+    // Placing a panel copies the container's colour into it, so this comes first.
+    treeCtrl->SetBackgroundColour(*wxWHITE);
+
+    wxTreeMultiPlacement placement;
+    placement.flags = wxTreeMultiCtrl::AdjustBackground;
+    placement.offsetX = 8;
+    placement.gapBelow = 0;
+
+    BuildStylePanel(placement);
+    BuildItemsPanel(placement);
+    BuildGeneratePanel(placement);
+
+    treeCtrl->SetVerticalSpacing(10);
+    treeCtrl->RelayoutFrom(nullptr);
+}
+
+void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
+{
+    const wxTreeMultiRef section = treeCtrl->AddTopSection("CSS-Styling", "CSSSTYLING");
+    stylePanel = new wxPanel(treeCtrl, wxID_ANY);
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+
+    AddButton(stylePanel, sizer, ID_MENU_COLOUR, "Menu Colour", 80);
+    AddButton(stylePanel, sizer, ID_HOVER_COLOUR, "OnMouseOver Colour", 120);
+    AddButton(stylePanel, sizer, ID_BACKGROUND_COLOUR, "Background Colour", 120);
+    AddButton(stylePanel, sizer, ID_FONT_COLOUR, "Font Colour", 80);
+    AddButton(stylePanel, sizer, ID_BORDER_COLOUR, "Border Colour", 80);
+
+    transparencySpin = AddSpinControl(stylePanel, sizer, 0, 100, 90);
+    AddLabel(stylePanel, sizer, "Transparency (%)\n", 200);
+    itemWidthSpin = AddSpinControl(stylePanel, sizer, 1, 999, 120);
+    AddLabel(stylePanel, sizer, "Menu Item Width (px)\n", 200);
+    fontSizeSpin = AddSpinControl(stylePanel, sizer, 8, 72, 12);
+    AddLabel(stylePanel, sizer, "Font Size (px)\n", 200);
+
+    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, "verdana,serif", wxDefaultPosition, WidthOnly(80));
+    sizer->Add(fontFamilyText, 0, 0, 0);
+    AddLabel(stylePanel, sizer, "Font Family\n", 200);
+
+    const wxString alignments[] = {"Left", "Center", "Right"};
+    textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
+    sizer->Add(textAlignChoice, 0, 0, 0);
+    textAlignChoice->SetSelection(1);
+    AddLabel(stylePanel, sizer, "Text Align\n", 160);
+
+    const wxString layouts[] = {"Horizontally", "Vertically"};
+    menuAlignmentRadio = new wxRadioBox(stylePanel, wxID_ANY, "Menu Aligment", wxDefaultPosition,
+                                        wxDefaultSize, 2, layouts, 1, wxRA_SPECIFY_COLS);
+    sizer->Add(menuAlignmentRadio, 0, 0, 0);
+
+    stylePanel->SetSizer(sizer, true);
+    treeCtrl->PlaceWindow(section, stylePanel, "", placement, 0);
+}
+
+void MainFrame::BuildItemsPanel(const wxTreeMultiPlacement& placement)
+{
+    const wxTreeMultiRef section = treeCtrl->AddTopSection("Menu-Items", "MENUITEMS");
+    itemsPanel = new wxPanel(treeCtrl, wxID_ANY);
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+
+    itemList = new wxListBox(itemsPanel, wxID_ANY, wxDefaultPosition, wxSize(290, 290),
+                             DefaultItemLines(), wxLB_SINGLE | wxLB_NEEDED_SB | wxLB_HSCROLL);
+    sizer->Add(itemList, 0, 0, 0);
+    AddButton(itemsPanel, sizer, ID_ADD_ITEM, "Add Item", 100);
+    AddButton(itemsPanel, sizer, ID_ADD_SUBITEM, "Add Subitem", 100);
+    AddButton(itemsPanel, sizer, ID_EDIT_ITEM, "Edit", 100);
+    AddButton(itemsPanel, sizer, ID_DELETE_ITEM, "Delete", 100);
+    AddButton(itemsPanel, sizer, ID_DELETE_ALL, "Delete All", 100);
+    AddButton(itemsPanel, sizer, ID_DEFAULT_ITEMS, "Default Items", 100);
+
+    itemsPanel->SetSizer(sizer, true);
+    treeCtrl->PlaceWindow(section, itemsPanel, "", placement, 0);
+}
+
+void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
+{
+    const wxTreeMultiRef section = treeCtrl->AddTopSection("Generate...", "GENERATE");
+    generatePanel = new wxPanel(treeCtrl, wxID_ANY);
+    wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
+
+    AddLabel(generatePanel, sizer, "Output Directory\n", 160);
+
+    const wxString separator = wxFileName::GetPathSeparator();
+    const wxString workingDirectory = wxGetCwd();
+    const wxString outputDirectory = workingDirectory + separator + "Output";
+    const wxString pageAddress = "file://" + outputDirectory + separator + "index.html";
+
+    outputDirectoryText = new wxTextCtrl(generatePanel, wxID_ANY, outputDirectory,
+                                         wxDefaultPosition, WidthOnly(240));
+    sizer->Add(outputDirectoryText, 0, 0, 0);
+    AddButton(generatePanel, sizer, ID_CHOOSE_OUTPUT_DIR, "...", 25);
+    dummyTextCheck = new wxCheckBox(generatePanel, wxID_ANY, "Dummy Text", wxDefaultPosition, WidthOnly(120));
+    sizer->Add(dummyTextCheck, 0, 0, 0);
+    dummyTextCheck->SetValue(true);
+    AddButton(generatePanel, sizer, ID_GENERATE, "Generate", 80);
+
+    viewLink = new wxHyperLink(generatePanel, wxID_ANY, "View generated Menu", wxDefaultPosition,
+                               WidthOnly(160), 0, "");
+    sizer->Add(viewLink, 0, 0, 0);
+    viewLink->SetUrl(pageAddress);
+    viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
+
+    logBox = new wxTextCtrl(generatePanel, wxID_ANY, "", wxDefaultPosition, wxSize(435, 150),
+                            wxTE_MULTILINE);
+    sizer->Add(logBox, 0, 0, 0);
+    previousLogTarget = wxLog::SetActiveTarget(new wxLogTextCtrl(logBox));
+
+    generatePanel->SetSizer(sizer, true);
+    treeCtrl->PlaceWindow(section, generatePanel, "", placement, 0);
+    // Placing made every non-button window white; the log box keeps its own colour.
+    logBox->SetBackgroundColour(wxTheColourDatabase->Find("WHEAT"));
+}

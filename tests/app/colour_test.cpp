@@ -1,0 +1,221 @@
+// The five colour buttons with the toolkit's colour dialog answered by the modal test hook, and
+// the style settings record that the writers read.
+#include "frame_fixture.h"
+#include "style/colour_palette.h"
+#include "support/dialog_testing.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/radiobox.h>
+#include <wx/spinctrl.h>
+#include <wx/image.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+
+namespace {
+
+// Reaches the native dialog's protected copy step: the GTK dialog reads its colour back from
+// the widget, so the widget must be given the colour the test chooses.
+class ColourDialogAccess : public wxColourDialog {
+public:
+    using wxColourDialog::ColourDataToDialog;
+};
+
+struct SeenColourDialog {
+    wxString title;
+    bool full = false;
+    RgbColour current;
+    CustomColourPalette palette;
+    wxWindow* parent = nullptr;
+};
+
+RgbColour ToRgb(const wxColour& colour)
+{
+    return RgbColour{colour.Red(), colour.Green(), colour.Blue()};
+}
+
+class ExpectColourDialog : public wxExpectModalBase<wxColourDialog, ExpectColourDialog> {
+public:
+    // Chooses `chosen` with OK, or cancels when it is empty; records what the dialog offered.
+    ExpectColourDialog(std::optional<RgbColour> chosen, SeenColourDialog* seen)
+        : m_chosen(chosen), m_seen(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxColourDialog* dialog) const override
+    {
+        wxColourData& data = dialog->GetColourData();
+        m_seen->title = dialog->GetTitle();
+        m_seen->full = data.GetChooseFull();
+        m_seen->current = ToRgb(data.GetColour());
+        m_seen->parent = dialog->GetParent();
+        for (int i = 0; i < kCustomColourCount; ++i)
+            m_seen->palette[i] = ToRgb(data.GetCustomColour(i));
+        if (!m_chosen)
+            return wxID_CANCEL;
+        data.SetColour(wxColour(m_chosen->red, m_chosen->green, m_chosen->blue));
+        static_cast<ColourDialogAccess*>(dialog)->ColourDataToDialog();
+        return wxID_OK;
+    }
+
+private:
+    std::optional<RgbColour> m_chosen;
+    SeenColourDialog* m_seen;
+};
+
+class ColourTest : public FrameTest {
+protected:
+    SeenColourDialog Choose(int buttonId, std::optional<RgbColour> colour)
+    {
+        SeenColourDialog seen;
+        wxTEST_DIALOG(ClickButton(buttonId), ExpectColourDialog(colour, &seen));
+        return seen;
+    }
+};
+
+TEST_F(ColourTest, EachButtonOpensItsDialogWithItsTitleAndPalette)
+{
+    const struct {
+        int id;
+        const char* title;
+        CustomColourPalette palette;
+    } buttons[] = {{ID_MENU_COLOUR, "Choose the menu colour", BlueRamp()},
+                   {ID_HOVER_COLOUR, "Choose the hover colour - OnMouseOver", BlueRamp()},
+                   {ID_BACKGROUND_COLOUR, "Choose the background colour", GreyRamp()},
+                   {ID_FONT_COLOUR, "Choose the font colour", BlueRamp()},
+                   {ID_BORDER_COLOUR, "Choose the border colour", BlueRamp()}};
+    for (const auto& b : buttons) {
+        const SeenColourDialog seen = Choose(b.id, std::nullopt);
+        EXPECT_EQ(seen.title, b.title);
+        EXPECT_TRUE(seen.full) << b.title;
+        EXPECT_EQ(seen.parent, frame) << b.title;
+        EXPECT_TRUE(seen.palette == b.palette) << b.title;
+    }
+}
+
+TEST(ColourPalettes, RampsRunFromTheirFirstToTheirLastSlot)
+{
+    EXPECT_EQ(BlueRamp()[0], (RgbColour{0, 0, 0}));
+    EXPECT_EQ(BlueRamp()[1], (RgbColour{6, 10, 16}));
+    EXPECT_EQ(BlueRamp()[15], (RgbColour{90, 150, 240}));
+    EXPECT_EQ(GreyRamp()[0], (RgbColour{255, 255, 255}));
+    EXPECT_EQ(GreyRamp()[1], (RgbColour{239, 239, 239}));
+    EXPECT_EQ(GreyRamp()[15], (RgbColour{15, 15, 15}));
+}
+
+TEST_F(ColourTest, ChoosingStoresTheColourAndItsTextCancelChangesNothing)
+{
+    EXPECT_TRUE(frame->GatherStyleSettings().backgroundColourText.empty());
+    Choose(ID_BACKGROUND_COLOUR, RgbColour{255, 128, 0});
+    EXPECT_EQ(frame->GatherStyleSettings().backgroundColourText, "#FF8000");
+
+    // The next dialog starts from the colour chosen last; Cancel leaves colour and text.
+    SeenColourDialog seen = Choose(ID_BACKGROUND_COLOUR, std::nullopt);
+    EXPECT_EQ(seen.current, (RgbColour{255, 128, 0}));
+    EXPECT_EQ(frame->GatherStyleSettings().backgroundColourText, "#FF8000");
+    seen = Choose(ID_BACKGROUND_COLOUR, RgbColour{0, 0, 0});
+    EXPECT_EQ(seen.current, (RgbColour{255, 128, 0}));
+    EXPECT_EQ(frame->GatherStyleSettings().backgroundColourText, "#000000");
+
+    Choose(ID_FONT_COLOUR, RgbColour{1, 2, 3});
+    Choose(ID_BORDER_COLOUR, RgbColour{0xAB, 0xCD, 0xEF});
+    Choose(ID_MENU_COLOUR, RgbColour{18, 52, 86});
+    Choose(ID_HOVER_COLOUR, RgbColour{200, 10, 20});
+    const StyleSettings settings = frame->GatherStyleSettings();
+    EXPECT_EQ(settings.fontColourText, "#010203");
+    EXPECT_EQ(settings.borderColourText, "#ABCDEF");
+    EXPECT_EQ(settings.menuColour, (RgbColour{18, 52, 86}));
+    EXPECT_EQ(settings.hoverColour, (RgbColour{200, 10, 20}));
+    EXPECT_EQ(settings.backgroundColourText, "#000000");
+}
+
+TEST_F(ColourTest, TheFirstDialogStartsFromTheInitialColour)
+{
+    EXPECT_EQ(Choose(ID_MENU_COLOUR, std::nullopt).current, kInitialMenuColour);
+    EXPECT_EQ(Choose(ID_HOVER_COLOUR, std::nullopt).current, kInitialHoverColour);
+    EXPECT_EQ(Choose(ID_BORDER_COLOUR, std::nullopt).current, kInitialBorderColour);
+    EXPECT_TRUE(frame->GatherStyleSettings().borderColourText.empty());
+}
+
+TEST_F(ColourTest, IdFiveThousandThirteenAsAButtonOpensTheFontColourChooserNotTheAboutBox)
+{
+    const SeenColourDialog seen = Choose(ID_FONT_COLOUR, std::nullopt);
+    EXPECT_EQ(seen.title, "Choose the font colour");
+}
+
+TEST_F(ColourTest, StyleSettingsOfAFreshWindowAreTheDefaults)
+{
+    StyleSettings expected;
+    expected.outputDirectory = WorkingDirectory() + "/Output";
+    const StyleSettings settings = frame->GatherStyleSettings();
+    EXPECT_EQ(settings.menuColour, expected.menuColour);
+    EXPECT_EQ(settings.hoverColour, expected.hoverColour);
+    EXPECT_EQ(settings.backgroundColourText, "");
+    EXPECT_EQ(settings.fontColourText, "");
+    EXPECT_EQ(settings.borderColourText, "");
+    EXPECT_EQ(settings.transparency, 90);
+    EXPECT_EQ(settings.itemWidth, 120);
+    EXPECT_EQ(settings.fontSize, 12);
+    EXPECT_EQ(settings.fontFamily, "verdana,serif");
+    EXPECT_EQ(settings.textAlign, TextAlignCenter);
+    EXPECT_EQ(settings.menuAlignment, MenuHorizontal);
+    EXPECT_TRUE(settings.dummyText);
+    EXPECT_EQ(settings.outputDirectory, expected.outputDirectory);
+}
+
+TEST_F(ColourTest, StyleSettingsFollowEveryControl)
+{
+    frame->GetTransparencyField()->SetValue(35);
+    frame->GetItemWidthField()->SetValue(1);
+    frame->GetFontSizeField()->SetValue(72);
+    frame->GetFontFamilyField()->SetValue(" Georgia, serif ");
+    frame->GetTextAlignChoice()->SetSelection(2);
+    frame->GetMenuAlignmentBox()->SetSelection(1);
+    frame->GetDummyTextBox()->SetValue(false);
+    frame->GetOutputDirectoryField()->SetValue("relative/out/");
+    const StyleSettings settings = frame->GatherStyleSettings();
+    EXPECT_EQ(settings.transparency, 35);
+    EXPECT_EQ(settings.itemWidth, 1);
+    EXPECT_EQ(settings.fontSize, 72);
+    EXPECT_EQ(settings.fontFamily, " Georgia, serif ");
+    EXPECT_EQ(settings.textAlign, TextAlignRight);
+    EXPECT_EQ(settings.menuAlignment, MenuVertical);
+    EXPECT_FALSE(settings.dummyText);
+    EXPECT_EQ(settings.outputDirectory, "relative/out/");
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ColourTest, ChangingOnlyTheHoverColourChangesOnlyTheHoverImages)
+{
+    TempFolder output;
+    frame->GetOutputDirectoryField()->SetValue(output.WxPath());
+    const char* const images[] = {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"};
+    ClickButton(ID_GENERATE);
+    std::map<std::string, std::string> before;
+    for (const char* image : images)
+        before[image] = ReadFileBytes(output.Child(image));
+
+    Choose(ID_HOVER_COLOUR, RgbColour{200, 10, 20});
+    ClickButton(ID_GENERATE);
+    EXPECT_EQ(ReadFileBytes(output.Child("link_bg.jpg")), before["link_bg.jpg"]);
+    EXPECT_EQ(ReadFileBytes(output.Child("link_bg.png")), before["link_bg.png"]);
+    EXPECT_NE(ReadFileBytes(output.Child("hover_bg.jpg")), before["hover_bg.jpg"]);
+    EXPECT_NE(ReadFileBytes(output.Child("hover_bg.png")), before["hover_bg.png"]);
+    wxImage hover(output.WxPath() + "/hover_bg.png");
+    ASSERT_TRUE(hover.IsOk());
+    EXPECT_EQ(hover.GetRed(0, 0), 200);
+    EXPECT_EQ(hover.GetGreen(0, 0), 10);
+    EXPECT_EQ(hover.GetBlue(0, 0), 20);
+    EXPECT_EQ(hover.GetAlpha(0, 0), 180);
+}
+
+}  // namespace

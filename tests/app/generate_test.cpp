@@ -1,0 +1,219 @@
+// A real generation run in a real main window: the files, their order, the result lines, the
+// link, and the failure paths.
+#include "frame_fixture.h"
+#include "generator/page_builder.h"
+#include "generator/script_texts.h"
+#include "generator/style_sheet_builder.h"
+#include "hyperlink/hyper_link.h"
+#include "menu/item_line.h"
+#include "support/dialog_testing.h"
+
+#include <wx/dirdlg.h>
+#include <wx/ffile.h>
+#include <wx/image.h>
+
+#include <fstream>
+#include <gtk/gtk.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+const char* const kFilesInRunOrder[] = {"browserdetect.js", "dynMenu.js",  "index.html",   "menu.css",
+                                        "link_bg.jpg",      "link_bg.png", "hover_bg.jpg", "hover_bg.png"};
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class GenerateTest : public FrameTest {
+protected:
+    void SetOutputDirectory(const std::string& directory)
+    {
+        frame->GetOutputDirectoryField()->SetValue(wxString::FromUTF8(directory));
+    }
+
+    std::string LogText() const { return frame->GetLogBox()->GetValue().ToStdString(wxConvUTF8); }
+
+    // The eight result lines of a complete run into `directory` (as typed).
+    static std::string SuccessLines(const std::string& directory)
+    {
+        std::string lines;
+        for (const char* file : kFilesInRunOrder)
+            lines += directory + "/" + file + " has been generated.\n";
+        return lines;
+    }
+
+    TempFolder output;
+};
+
+TEST_F(GenerateTest, WritesTheEightFilesIntoANewFolderAndLogsThemInOrder)
+{
+    const std::string directory = output.Child("new site");
+    SetOutputDirectory(directory);
+    ClickButton(ID_GENERATE);
+
+    EXPECT_EQ(LogText(), SuccessLines(directory));
+    const StyleSettings settings = frame->GatherStyleSettings();
+    EXPECT_EQ(ReadBytes(directory + "/browserdetect.js"), BrowserDetectScriptText());
+    EXPECT_EQ(ReadBytes(directory + "/dynMenu.js"), MenuScriptText());
+    EXPECT_EQ(ReadBytes(directory + "/index.html"), BuildIndexPage(DefaultItemLines(), settings));
+    EXPECT_EQ(ReadBytes(directory + "/menu.css"), BuildStyleSheet(settings));
+    for (const char* image : {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"}) {
+        wxImage loaded(wxString::FromUTF8(directory + "/" + image));
+        ASSERT_TRUE(loaded.IsOk()) << image;
+        EXPECT_EQ(loaded.GetSize(), wxSize(1, 1)) << image;
+    }
+    EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));
+}
+
+TEST_F(GenerateTest, TheMenuEntryRunsTheSameGeneration)
+{
+    SetOutputDirectory(output.Path());
+    ChooseMenu(ID_GENERATE);
+    EXPECT_EQ(LogText(), SuccessLines(output.Path()));
+}
+
+TEST_F(GenerateTest, TwiceIntoTheSameFolderOverwritesAndLogsASecondSet)
+{
+    SetOutputDirectory(output.Path());
+    {
+        std::ofstream stale(output.Child("index.html"));
+        stale << std::string(100000, 'x');
+    }
+    ClickButton(ID_GENERATE);
+    frame->GetItemList()->Delete(0);
+    ClickButton(ID_GENERATE);
+    EXPECT_EQ(LogText(), SuccessLines(output.Path()) + SuccessLines(output.Path()));
+    EXPECT_EQ(ReadBytes(output.Child("index.html")),
+              BuildIndexPage(frame->GatherItemLines(), frame->GatherStyleSettings()));
+}
+
+TEST_F(GenerateTest, ATrailingSeparatorDoublesTheSeparatorInPathsAndLines)
+{
+    const std::string typed = output.Path() + "/";
+    SetOutputDirectory(typed);
+    ClickButton(ID_GENERATE);
+    EXPECT_EQ(LogText(), SuccessLines(typed));
+    EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + typed + "/index.html"));
+    EXPECT_TRUE(wxFileExists(wxString::FromUTF8(output.Child("menu.css"))));
+}
+
+TEST_F(GenerateTest, AFolderWithAMissingParentLogsTheErrorsAndStillRetargetsTheLink)
+{
+    const std::string directory = output.Child("missing/site");
+    SetOutputDirectory(directory);
+    ClickButton(ID_GENERATE);
+
+    const std::string log = LogText();
+    EXPECT_NE(log.find("Directory '" + directory + "' couldn't be created"), std::string::npos) << log;
+    for (const char* text : {"browserdetect.js", "dynMenu.js", "index.html", "menu.css"}) {
+        EXPECT_NE(log.find("can't create file '" + directory + "/" + text + "'"), std::string::npos) << text;
+        EXPECT_EQ(log.find(directory + "/" + text + " has"), std::string::npos) << text;
+    }
+    for (const char* image : {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"})
+        EXPECT_NE(log.find(directory + "/" + image + " hasn't been generated.\n"), std::string::npos) << image;
+    EXPECT_EQ(log.find("has been generated"), std::string::npos);
+    EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));
+    EXPECT_FALSE(wxDirExists(wxString::FromUTF8(directory)));
+}
+
+TEST_F(GenerateTest, AFileInPlaceOfTheFolderIsNotTakenForIt)
+{
+    const std::string path = output.Child("plain-file");
+    std::ofstream(path) << "not a folder";
+    SetOutputDirectory(path);
+    ClickButton(ID_GENERATE);
+    const std::string log = LogText();
+    EXPECT_NE(log.find("Directory '" + path + "' couldn't be created"), std::string::npos) << log;
+    EXPECT_EQ(log.find("has been generated"), std::string::npos) << log;
+    EXPECT_EQ(ReadBytes(path), "not a folder");
+}
+
+TEST_F(GenerateTest, AShortWriteOfTheStyleSheetIsReportedWithItsOwnLine)
+{
+    // Every write to /dev/full fails as on a full disk.
+    SetOutputDirectory(output.Path());
+    ASSERT_EQ(symlink("/dev/full", output.Child("menu.css").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", output.Child("index.html").c_str()), 0);
+    ClickButton(ID_GENERATE);
+    const std::string log = LogText();
+    EXPECT_NE(log.find(output.Child("menu.css") + " hasn't been\tgenerated.\n"), std::string::npos) << log;
+    // The page writer stays silent on a short write; the others go on.
+    EXPECT_EQ(log.find(output.Child("index.html") + " has"), std::string::npos) << log;
+    EXPECT_NE(log.find(output.Child("hover_bg.png") + " has been generated.\n"), std::string::npos) << log;
+}
+
+TEST_F(GenerateTest, TitlesBeyondLatin1AreWrittenAsCharacterReferences)
+{
+    SetOutputDirectory(output.Path());
+    wxListBox* list = frame->GetItemList();
+    list->Clear();
+    list->Append(wxString::FromUTF8("Caf\xC3\xA9 \xE2\x82\xAC|cafe.html"));
+    ClickButton(ID_GENERATE);
+    const std::string page = ReadBytes(output.Child("index.html"));
+    EXPECT_NE(page.find("<a href=\"cafe.html\">Caf\xE9 &#8364;</a>"), std::string::npos) << page;
+    EXPECT_NE(page.find("charset=iso-8859-1"), std::string::npos);
+}
+
+// Reaches the directory chooser's stored path, which the native dialog would set on OK.
+class DirDialogAccess : public wxDirDialog {
+public:
+    void Choose(const wxString& path)
+    {
+        m_path = path;
+        m_paths = wxArrayString(1, &path);
+    }
+};
+
+class ExpectDirectoryChooser : public wxExpectModalBase<wxDirDialog, ExpectDirectoryChooser> {
+public:
+    ExpectDirectoryChooser(const wxString& chosen, wxString* chooserAction, long* style)
+        : m_chosen(chosen), m_action(chooserAction), m_style(style)
+    {
+    }
+
+protected:
+    int OnInvoked(wxDirDialog* dialog) const override
+    {
+        // The native chooser keeps the folder it starts in inside the GTK widget.
+        *m_action = wxString::FromUTF8(
+            gtk_file_chooser_get_action(GTK_FILE_CHOOSER(dialog->m_widget)) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                ? "select-folder" : "other");
+        *m_style = dialog->GetWindowStyleFlag();
+        EXPECT_TRUE(dialog->GetMessage().empty());
+        if (m_chosen.empty())
+            return wxID_CANCEL;
+        static_cast<DirDialogAccess*>(dialog)->Choose(m_chosen);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_chosen;
+    wxString* m_action;
+    long* m_style;
+};
+
+TEST_F(GenerateTest, TheDirectoryChooserReplacesTheFieldOnlyWhenConfirmed)
+{
+    // The native chooser can only start in a folder that exists.
+    const wxString start = wxString::FromUTF8(output.Child("start here"));
+    wxMkdir(start);
+    SetOutputDirectory(start.ToStdString(wxConvUTF8));
+    const wxString chosen = wxString::FromUTF8(output.Child("chosen"));
+    wxString chooserAction;
+    long style = 0;
+    wxTEST_DIALOG(ClickButton(ID_CHOOSE_OUTPUT_DIR), ExpectDirectoryChooser("", &chooserAction, &style));
+    EXPECT_EQ(frame->GetOutputDirectoryField()->GetValue(), start);
+    EXPECT_EQ(chooserAction, "select-folder");
+    EXPECT_TRUE(style & wxRESIZE_BORDER);
+
+    wxTEST_DIALOG(ClickButton(ID_CHOOSE_OUTPUT_DIR), ExpectDirectoryChooser(chosen, &chooserAction, &style));
+    EXPECT_EQ(frame->GetOutputDirectoryField()->GetValue(), chosen);
+}
+
+}  // namespace
