@@ -139,18 +139,24 @@ describe('screenshot', () => {
   after(async () => { await browser?.close(); });
 
   // ORRELIS_SCREENSHOT names where the picture of an open sub-menu goes (docs/open-submenu.png
-  // in the repository); without it the picture is taken into a temporary folder.
+  // in the repository); without it the picture is only taken, not kept.
   test('an open three-level sub-menu can be photographed', async () => {
     const page = await openSite(browser.context, false);
     await topLink(page, 'index.html').hover();
     await homeLink(page, 'articles.html').hover();
     await homeLink(page, 'menus.html').hover();
     await homeLink(page, 'orrelis.html').waitFor({ state: 'visible', ...WAIT });
-    const target = process.env.ORRELIS_SCREENSHOT
-      || path.join(mkdtempSync(path.join(tmpdir(), 'orrelis-shot-')), 'open-submenu.png');
-    mkdirSync(path.dirname(target), { recursive: true });
-    const picture = await page.screenshot({ path: target, clip: { x: 0, y: 0, width: 760, height: 330 } });
+    const target = process.env.ORRELIS_SCREENSHOT;
+    if (target) mkdirSync(path.dirname(target), { recursive: true });
+    const picture = await page.screenshot({
+      ...(target ? { path: target } : {}), clip: { x: 0, y: 0, width: 760, height: 330 },
+    });
     assert.equal(picture.subarray(1, 4).toString('latin1'), 'PNG');
+    // The hovered item carries the hover background, its neighbour the plain one.
+    const backgroundOf = async (href) => page.locator(`a[href="${href}"]`).first()
+      .evaluate((link) => getComputedStyle(link).backgroundImage);
+    assert.match(await backgroundOf('menus.html'), /hover_bg\.png/);
+    assert.match(await backgroundOf('styling.html'), /link_bg\.png/);
     await page.close();
   });
 });

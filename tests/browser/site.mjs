@@ -1,11 +1,16 @@
 // Finds the generated sites for the browser tests: folders named by the environment, or
 // folders written on the spot by the orrelis_write_site tool.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
 const written = new Map();
+
+// Sites written here are removed when the test process ends.
+process.on('exit', () => {
+  for (const directory of written.values()) rmSync(directory, { recursive: true, force: true });
+});
 
 function writeSite(vertical) {
   const tool = process.env.ORRELIS_WRITE_SITE;
