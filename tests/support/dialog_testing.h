@@ -35,31 +35,52 @@ private:
     int m_line;
 };
 
-// Answers a text-entry dialog: fills in `text` and closes it with OK, or cancels it.
+// What a text-entry dialog showed when it came up.
+struct SeenTextEntry {
+    wxString caption;
+    wxString defaultText;
+    wxWindow* parent = nullptr;
+};
+
+// Answers a text-entry dialog: keeps its default and confirms it, types a text and confirms
+// it, or cancels it. Records what the dialog showed when `seen` is given.
 class ExpectTextEntry : public wxExpectModalBase<wxTextEntryDialog, ExpectTextEntry> {
 public:
-    ExpectTextEntry(const wxString& text, bool confirm = true,
-                    wxString* seenCaption = nullptr, wxString* seenDefault = nullptr)
-        : m_text(text), m_confirm(confirm), m_seenCaption(seenCaption), m_seenDefault(seenDefault)
+    static ExpectTextEntry ConfirmDefault(SeenTextEntry* seen = nullptr) { return {Answer::Default, "", seen}; }
+    static ExpectTextEntry Type(const wxString& text, SeenTextEntry* seen = nullptr)
     {
+        return {Answer::Type, text, seen};
     }
+    static ExpectTextEntry Cancel(SeenTextEntry* seen = nullptr) { return {Answer::Cancel, "", seen}; }
 
 protected:
     int OnInvoked(wxTextEntryDialog* dialog) const override
     {
-        if (m_seenCaption)
-            *m_seenCaption = dialog->GetTitle();
-        if (m_seenDefault)
-            *m_seenDefault = dialog->GetValue();
-        if (!m_confirm)
+        if (m_seen) {
+            m_seen->caption = dialog->GetTitle();
+            m_seen->defaultText = dialog->GetValue();
+            m_seen->parent = dialog->GetParent();
+        }
+        switch (m_answer) {
+        case Answer::Cancel:
             return wxID_CANCEL;
-        dialog->SetValue(m_text);
+        case Answer::Type:
+            dialog->SetValue(m_text);
+            return wxID_OK;
+        case Answer::Default:
+            break;
+        }
         return wxID_OK;
     }
 
 private:
+    enum class Answer { Default, Type, Cancel };
+    ExpectTextEntry(Answer answer, const wxString& text, SeenTextEntry* seen)
+        : m_answer(answer), m_text(text), m_seen(seen)
+    {
+    }
+
+    Answer m_answer;
     wxString m_text;
-    bool m_confirm;
-    wxString* m_seenCaption;
-    wxString* m_seenDefault;
+    SeenTextEntry* m_seen;
 };
