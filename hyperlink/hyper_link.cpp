@@ -1,0 +1,100 @@
+#include "hyperlink/hyper_link.h"
+
+#include "hyperlink/desktop_launcher.h"
+
+#include <wx/gdicmn.h>
+
+namespace {
+
+struct UrlKind {
+    const char* prefix;
+    const char* mimeType;
+};
+
+// Checked in this order, case-sensitively, on the start of the URL.
+const UrlKind kUrlKinds[] = {
+    {"http://", "text/html"},
+    {"ftp://", "text/html"},
+    {"file://", "text/html"},
+    {"mailto:", "message/rfc822"},
+};
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(wxHyperLink, wxStaticText);
+
+wxBEGIN_EVENT_TABLE(wxHyperLink, wxStaticText)
+    EVT_ENTER_WINDOW(wxHyperLink::OnEnterWindow)
+    EVT_LEAVE_WINDOW(wxHyperLink::OnLeaveWindow)
+    EVT_LEFT_DCLICK(wxHyperLink::OnLeftClick)
+    EVT_LEFT_DOWN(wxHyperLink::OnLeftClick)
+wxEND_EVENT_TABLE()
+
+wxHyperLink::wxHyperLink() = default;
+
+wxHyperLink::wxHyperLink(wxWindow* parent, wxWindowID id, const wxString& label,
+                         const wxPoint& pos, const wxSize& size, long style,
+                         const wxString& name)
+{
+    Create(parent, id, label, pos, size, style, name);
+}
+
+bool wxHyperLink::Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                         const wxPoint& pos, const wxSize& size, long style,
+                         const wxString& name)
+{
+    const bool created = wxStaticText::Create(parent, id, label, pos, size, style, name);
+
+    url.clear();
+    linkColour = wxTheColourDatabase->Find("BLUE");
+    visitedColour = wxTheColourDatabase->Find("PURPLE");
+    hoverCursor = wxCursor(wxCURSOR_HAND);
+    SetForegroundColour(linkColour);
+    wxFont underlined = GetFont();
+    underlined.SetUnderlined(true);
+    SetFont(underlined);
+    savedBackground = GetBackgroundColour();
+    return created;
+}
+
+void wxHyperLink::SetUrl(const wxString& newUrl)
+{
+    url = newUrl;
+}
+
+void wxHyperLink::SetHoverCursor(const wxCursor& cursor)
+{
+    hoverCursor = cursor;
+}
+
+void wxHyperLink::OnEnterWindow(wxMouseEvent& /*event*/)
+{
+    SetCursor(hoverCursor);
+    Refresh(true);
+}
+
+void wxHyperLink::OnLeaveWindow(wxMouseEvent& /*event*/)
+{
+    SetCursor(wxNullCursor);
+    Refresh(true);
+}
+
+void wxHyperLink::OnLeftClick(wxMouseEvent& /*event*/)
+{
+    SetForegroundColour(visitedColour);
+    SetBackgroundColour(savedBackground);
+    Refresh(true);
+    OpenUrl(url.empty() ? GetLabel() : url);
+}
+
+void wxHyperLink::OpenUrl(const wxString& target)
+{
+    for (const UrlKind& kind : kUrlKinds) {
+        if (target.StartsWith(kind.prefix)) {
+            // The launcher passes the target as one argument, without a shell, and removes
+            // every "file://" so that a local page reaches the browser as a plain path.
+            OpenWithMimeTypeHandler(kind.mimeType, target);
+            return;
+        }
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// wxHyperLink: a static text that behaves like a web link. It is drawn underlined in the link
+// colour, shows a hand cursor while the pointer is over it, and on a left click turns to the
+// visited colour and opens its URL with the desktop's handler for the URL's kind of content.
+
+#include <wx/colour.h>
+#include <wx/cursor.h>
+#include <wx/stattext.h>
+
+class wxHyperLink : public wxStaticText {
+public:
+    // Creates nothing; Create follows (creation by class name).
+    wxHyperLink();
+    wxHyperLink(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxString& name = wxStaticTextNameStr);
+
+    // Returns whether the underlying static text was created; the link set-up runs either way.
+    bool Create(wxWindow* parent, wxWindowID id, const wxString& label,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxString& name = wxStaticTextNameStr);
+
+    // The target; when empty, the label's text is used. Changes neither colours nor text.
+    void SetUrl(const wxString& newUrl);
+    // Used from the next time the pointer enters.
+    void SetHoverCursor(const wxCursor& cursor);
+
+    // Opens a "http://", "ftp://" or "file://" URL with the "text/html" handler and a "mailto:"
+    // URL with the "message/rfc822" handler; the prefixes are case-sensitive and anything else
+    // is ignored. Silent when no handler is registered.
+    void OpenUrl(const wxString& target);
+
+    const wxString& GetUrl() const { return url; }
+    const wxCursor& GetHoverCursor() const { return hoverCursor; }
+    const wxColour& GetLinkColour() const { return linkColour; }
+    const wxColour& GetVisitedColour() const { return visitedColour; }
+
+protected:
+    void OnEnterWindow(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnLeftClick(wxMouseEvent& event);
+
+private:
+    wxString url;
+    wxCursor hoverCursor;
+    wxColour linkColour;
+    wxColour visitedColour;
+    wxColour savedBackground;  // re-applied on every click
+
+    wxDECLARE_DYNAMIC_CLASS(wxHyperLink);
+    wxDECLARE_EVENT_TABLE();
+};

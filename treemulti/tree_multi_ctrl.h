@@ -1,0 +1,130 @@
+#pragma once
+// wxTreeMultiCtrl: a scrolled window showing a vertical tree of captioned sections, each with a
+// small plus/minus button, whose leaves are ordinary toolkit windows. Pressing a section's
+// button or double-clicking its title folds it; every window below it is hidden and the rest
+// moves up. The control keeps no selection and sends no events of its own.
+
+#include "treemulti/tree_multi_element.h"
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/scrolwin.h>
+#include <wx/validate.h>
+
+#include <memory>
+
+// How PlaceWindow puts a window into the tree.
+struct wxTreeMultiPlacement {
+    int flags = 0;     // AdjustBackground and/or AdjustButtons
+    int offsetX = 0;   // shift right of the parent section's title start
+    int gapBelow = 0;  // extra space below the window
+};
+
+class wxTreeMultiCtrl : public wxScrolledWindow {
+public:
+    // Background adjustment bits of wxTreeMultiPlacement::flags.
+    enum {
+        AdjustBackground = 1,  // the placed window and all inside it except buttons
+        AdjustButtons = 2      // buttons as well
+    };
+
+    // Where a point lies relative to the shown elements.
+    enum {
+        HitNone = 0,     // in no element's row
+        HitButton = 1,   // in a row, left of the element's x
+        HitWindow = 2,   // in a window slot's row, at or right of its x
+        HitSection = 3   // in a section's title row, at or right of the title
+    };
+
+    wxTreeMultiCtrl();
+    wxTreeMultiCtrl(wxWindow* parent, wxWindowID id = wxID_ANY,
+                    const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                    long style = 0, const wxValidator& validator = wxDefaultValidator,
+                    const wxString& name = "wxTreeMultiCtrl");
+    ~wxTreeMultiCtrl() override;
+
+    // Creates the window; the validator and name are not used. Always returns true.
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY,
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                long style = 0, const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = "wxTreeMultiCtrl");
+
+    // Empties the tree and resets the constants, the images and the title font.
+    void InitState();
+    // Centres the buttons on the height of a title line.
+    void UpdateButtonOffset();
+
+    // Building the tree. Each returns an empty reference and changes nothing when `parent`
+    // names no section.
+    wxTreeMultiRef AddTopSection(const wxString& title, const wxString& name = wxString());
+    wxTreeMultiRef AppendSection(const wxTreeMultiRef& parent, const wxString& title,
+                                 const wxString& name = wxString());
+    // Takes ownership of `window`, which must already be a child of this control. A non-zero
+    // `flags` replaces placement.flags.
+    wxTreeMultiRef PlaceWindow(const wxTreeMultiRef& parent, wxWindow* window,
+                               const wxString& name, const wxTreeMultiPlacement& placement,
+                               int flags = 0);
+
+    // Folding. A window slot's reference acts on its parent section; an empty one does nothing.
+    void ExpandSection(const wxTreeMultiRef& item, bool recursive);
+    void CollapseSection(const wxTreeMultiRef& item, bool recursive);
+    void SetSectionExpanded(const wxTreeMultiRef& item, bool expand);
+
+    // Takes effect at the next relayout.
+    void SetVerticalSpacing(int pixels);
+
+    // Shows and hides the placed windows, lays out everything, updates the scrollbars and
+    // repaints, unless `element` is hidden under a collapsed section. Null always relayouts.
+    void RelayoutFrom(TreeMultiElement* element);
+
+    // Positions the element at `top` on indentation `level`; returns the vertical space used.
+    int LayoutElement(TreeMultiElement* element, int top, int level);
+    void LayoutAll();
+    void ApplyAllVisibility();
+    void ApplyVisibility(TreeMultiElement* element, bool show);
+    // Greatest right edge of the shown elements and bottom edge of the last one shown.
+    wxSize MeasureExtent() const;
+    void UpdateVirtualSize();
+
+    // The shown element whose row holds the logical point, and where in the row it lies.
+    TreeMultiElement* FindElementAt(const wxPoint& point, int& area) const;
+    TreeMultiElement* HitTestElement(TreeMultiElement* element, const wxPoint& point,
+                                     int& area) const;
+
+    // Read-only queries.
+    const TreeMultiRoot& GetRoot() const { return root; }
+    bool IsCreated() const { return created; }
+    int GetButtonGap() const { return buttonGap; }
+    int GetButtonWidth() const { return buttonWidth; }
+    int GetButtonHeight() const { return buttonHeight; }
+    int GetButtonOffsetY() const { return buttonOffsetY; }
+    int GetVerticalSpacing() const { return verticalSpacing; }
+    const wxFont& GetTitleFont() const { return titleFont; }
+    const wxBitmap& GetExpandedImage() const { return *expandedImage; }
+    const wxBitmap& GetCollapsedImage() const { return *collapsedImage; }
+
+protected:
+    void OnLeftClick(wxMouseEvent& event);
+    void OnPaintSections(wxPaintEvent& event);
+    void DrawSections(wxDC& dc, TreeMultiElement* element);
+
+private:
+    void ApplyBackgroundColour(wxWindow* window, const wxColour& colour, int flags);
+    void SetExpandedRecursive(TreeMultiSection* section, bool expand, bool recursive);
+    void SetFolding(const wxTreeMultiRef& item, bool expand, bool recursive);
+    wxSize MeasureText(const wxString& text) const;
+
+    TreeMultiRoot root;
+    std::unique_ptr<wxBitmap> expandedImage;
+    std::unique_ptr<wxBitmap> collapsedImage;
+    int buttonOffsetY = 2;
+    int buttonGap = 6;
+    int buttonWidth = 11;
+    int buttonHeight = 11;
+    int verticalSpacing = 10;
+    bool created = false;
+    wxFont titleFont;
+
+    wxDECLARE_DYNAMIC_CLASS(wxTreeMultiCtrl);
+    wxDECLARE_EVENT_TABLE();
+};
