@@ -336,6 +336,35 @@ TEST_F(TreeMultiCtrlTest, CollapseHidesSubtreeAndExpandRestoresIt)
     EXPECT_TRUE(WindowOf(t.windowE)->IsShown());
     EXPECT_EQ(WindowOf(t.windowE)->GetRect(), windowEBefore);
     EXPECT_EQ(Rect(t.d).y, yDBefore);
+
+    ctrl->CollapseSection(t.d, false);
+    EXPECT_EQ(ctrl->MeasureExtent().y, Rect(t.d).y + h) << "hidden windows do not count";
+}
+
+TEST_F(TreeMultiCtrlTest, RelayoutRequestedDuringAnotherIsDropped)
+{
+    auto* other = new wxTreeMultiCtrl(frame);
+    const wxTreeMultiRef otherSection = other->AddTopSection("Other");
+    other->SetVerticalSpacing(40);
+
+    // Hiding a folded section's window happens inside the relayout; the window's handler asks
+    // the other control to relayout, which must be dropped while this one runs.
+    const wxTreeMultiRef host = ctrl->AddTopSection("Host");
+    wxWindow* window = MakeWindow(wxSize(20, 20));
+    Place(host, window);
+    int requests = 0;
+    window->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+        ++requests;
+        other->RelayoutFrom(nullptr);
+        event.Skip();
+    });
+    ctrl->CollapseSection(host, false);
+    ASSERT_FALSE(window->IsShown());
+    ASSERT_GT(requests, 0);
+    EXPECT_EQ(Rect(otherSection).y, 10);
+
+    other->RelayoutFrom(nullptr);
+    EXPECT_EQ(Rect(otherSection).y, 40);
 }
 
 TEST_F(TreeMultiCtrlTest, RecursiveFoldingReachesEverySectionBelow)
