@@ -36,7 +36,8 @@ const char* TextAlignValue(int index)
 std::string BuildStyleSheet(const StyleSettings& settings)
 {
     const bool vertical = settings.menuAlignment == MenuVertical;
-    const int width = settings.itemWidth;
+    // Widened so that the derived measures of any int width cannot overflow.
+    const long long width = settings.itemWidth;
     const std::string itemWidth = std::to_string(width);
     const std::string listWidth = std::to_string(width + kListItemExtra);
     const std::string menuWidth = vertical
