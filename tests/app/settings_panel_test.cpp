@@ -244,3 +244,20 @@ TEST_F(SettingsPanelTest, AfterTheFrameIsGoneMessagesReachTheEarlierTarget)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsPanelTest, TheContainerScrollsToContentTallerThanTheWindow)
+{
+    wxTreeMultiCtrl* tree = frame->GetSectionTree();
+    EXPECT_GT(tree->GetVirtualSize().y, tree->GetClientSize().y);
+    EXPECT_TRUE(tree->HasScrollbar(wxVERTICAL));
+    // Scrolling to the bottom brings the log box into view.
+    tree->Scroll(0, tree->GetScrollRange(wxVERTICAL));
+    PumpEvents(50);
+    const wxRect logBox(frame->GetLogBox()->GetScreenPosition(), frame->GetLogBox()->GetSize());
+    const wxRect visible(tree->GetScreenPosition(), tree->GetClientSize());
+    EXPECT_TRUE(visible.Intersects(logBox));
+}
+
+}  // namespace
