@@ -1,0 +1,237 @@
+"""End-to-end scenarios: the built orrelis program started in a temporary working folder and
+used through its labelled controls, the mouse and the keyboard, as a person would."""
+
+import os
+import unittest
+
+import gi
+import pyatspi
+
+gi.require_version("GdkPixbuf", "2.0")
+from gi.repository import GdkPixbuf  # noqa: E402
+
+from desktop import (  # noqa: E402
+    SITE_FILES, HandlerSandbox, Program, mouse_click, press, scroll_into_view, type_text, wait_until)
+
+EXECUTABLE = os.environ.get("ORRELIS_EXECUTABLE", "")
+HTML_RECORDER = "pagerecorder"
+HELP_RECORDER = "helprecorder"
+
+PAGE_HEAD = ("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+             "<html>\n<head>\n<link rel=\"stylesheet\" href=\"menu.css\" />\n"
+             "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
+             "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n")
+DUMMY_TEXT_START = "<div id=\"content\">\nLorem ipsum"
+
+
+def read_text(path):
+    with open(path, "rb") as source:
+        return source.read().decode("latin-1")
+
+
+def result_lines(directory):
+    """What a complete run into `directory` appends to the log box, in run order."""
+    return "".join("%s/%s has been generated.\n" % (directory, name) for name in SITE_FILES)
+
+
+class OrrelisTestCase(unittest.TestCase):
+    """Each scenario gets a fresh program in a fresh working folder, with recording handlers for
+    web pages and for ".chm" help files."""
+
+    def setUp(self):
+        self.assertTrue(os.access(EXECUTABLE, os.X_OK), "ORRELIS_EXECUTABLE=%r" % EXECUTABLE)
+        self.sandbox = HandlerSandbox()
+        self.addCleanup(self.sandbox.remove)
+        self.sandbox.register(HTML_RECORDER, "text/html")
+        self.sandbox.register(HELP_RECORDER, "application/vnd.ms-htmlhelp")
+        self.program = Program(EXECUTABLE, self.sandbox)
+        self.addCleanup(self.program.stop)
+        self.work = self.program.working_directory
+
+    def log_text(self):
+        return self.program.log_box().text
+
+    def generate(self, directory):
+        """Clicks Generate and waits until the log box has grown by a complete run's lines."""
+        before = self.log_text()
+        self.program.press_button("Generate")
+        expected = before + result_lines(directory)
+        wait_until(lambda: self.log_text().count("\n") >= expected.count("\n"), "the run's result lines", 20)
+        self.assertEqual(self.log_text(), expected)
+
+    def assert_image(self, path, alpha):
+        """The file decodes as a 1x1 image; a PNG carries `alpha` (`None`: no alpha channel)."""
+        pixbuf = GdkPixbuf.Pixbuf.new_from_file(path)
+        self.assertEqual((pixbuf.get_width(), pixbuf.get_height()), (1, 1), path)
+        self.assertEqual(pixbuf.get_has_alpha(), alpha is not None, path)
+        if alpha is not None:
+            self.assertEqual(pixbuf.get_pixels()[3], alpha, path)
+
+
+class GenerateAndViewTest(OrrelisTestCase):
+
+    def test_generate_writes_the_default_site_and_the_link_opens_its_page(self):
+        output = os.path.join(self.work, "Output")
+        self.assertEqual(self.log_text(), "")
+        self.assertFalse(os.path.exists(output))
+
+        self.generate(output)
+
+        self.assertEqual(sorted(os.listdir(output)), sorted(SITE_FILES))
+        page = read_text(os.path.join(output, "index.html"))
+        self.assertTrue(page.startswith(PAGE_HEAD), page[:400])
+        self.assertIn("<div id=\"navi\">\n<ul id=\"menu\">\n<li><div id=\"top\"><a href=\"index.html\">Home</a></div>"
+                      "\n\t<ul>\n\t\t<li><a href=\"news.html\">News</a>", page)
+        for entry in ("<a href=\"menus.html\">CSS Menus</a>", "<a href=\"procontra.html\">Pro & Con</a>",
+                      "<a href=\"http://orrelis.example.org/\">Orrelis Homepage</a>"):
+            self.assertIn(entry, page)
+        self.assertIn(DUMMY_TEXT_START, page)
+        self.assertTrue(page.endswith("</body>\n</html>\n"), page[-100:])
+
+        sheet = read_text(os.path.join(output, "menu.css"))
+        self.assertTrue(sheet.startswith("/* CSS generated with Orrelis by Corvath */\n"), sheet[:100])
+        for rule in ("filter:Alpha(opacity=90);", "text-align:center;", "display:block;width:120px;",
+                     "font-size:12px;", "font-family:verdana,serif;", "url(hover_bg.png)"):
+            self.assertIn(rule, sheet)
+        self.assertNotIn("#content {margin-left:", sheet)
+
+        self.assertIn("function initMenu", read_text(os.path.join(output, "dynMenu.js")))
+        self.assertIn("browser", read_text(os.path.join(output, "browserdetect.js")))
+        for name in ("link_bg.jpg", "hover_bg.jpg"):
+            self.assert_image(os.path.join(output, name), None)
+        for name in ("link_bg.png", "hover_bg.png"):
+            # The alpha channel is twice the transparency of 90 %.
+            self.assert_image(os.path.join(output, name), 180)
+
+        link = self.program.control("label", "View generated Menu")
+        scroll_into_view(link, self.program.section_pane())
+        mouse_click(link)
+        self.assertEqual(self.sandbox.arguments(HTML_RECORDER), [os.path.join(output, "index.html")])
+
+
+class EditAndGenerateTest(OrrelisTestCase):
+
+    def set_spin(self, label, value):
+        """Types a value into the spin button above `label` and leaves it with Tab, which makes
+        the spin button take the typed text."""
+        spin = self.program.control_above_label(label, "spin button")
+        scroll_into_view(spin, self.program.section_pane())
+        self.program.focus()
+        spin.grabFocus()
+        wait_until(lambda: spin.getState().contains(pyatspi.STATE_FOCUSED),
+                   "the spin button above %r to have the focus" % label, 5)
+        press("ctrl+a")
+        type_text(str(value))
+        press("Tab")
+        wait_until(lambda: spin.value == value, "the spin button above %r to read %d" % (label, value), 5)
+
+    def test_every_change_in_the_window_reaches_the_generated_site(self):
+        program = self.program
+
+        program.select_line("Company|company.html")
+        program.press_button("Add Subitem")
+        program.answer_text_dialog("Item Title", "New Subitem", "Careers")
+        program.answer_text_dialog("Item Link", "index.html", "careers.html")
+
+        program.select_line("+News|news.html")
+        program.press_button("Edit")
+        program.answer_text_dialog("Item Title", "News", "Press")
+        program.answer_text_dialog("Item Link", "news.html", "press.html")
+
+        program.select_line("+Future|future.html")
+        program.press_button("Delete")
+        wait_until(lambda: "+Future|future.html" not in program.item_lines(), "the deleted line to go")
+
+        lines = program.item_lines()
+        company = lines.index("Company|company.html")
+        self.assertEqual(lines[company + 1], "+Careers|careers.html")
+        self.assertEqual(lines[1], "+Press|press.html")
+        self.assertNotIn("+News|news.html", lines)
+        self.assertEqual(len(lines), 23)
+
+        self.set_spin("Transparency (%)\n", 40)
+        self.set_spin("Menu Item Width (px)\n", 155)
+
+        # The text alignment: open the choice with the mouse and pick "Right" from its list.
+        choice = program.control("combo box", "Center")
+        scroll_into_view(choice, program.section_pane())
+        mouse_click(choice)
+        right = wait_until(
+            lambda: choice.findChild(lambda n: n.roleName == "menu item" and n.name == "Right"
+                                     and n.getState().contains(pyatspi.STATE_SHOWING),
+                                     retry=False),
+            "the choice's list to open")
+        mouse_click(right)
+        wait_until(lambda: choice.name == "Right", "the choice to show Right")
+
+        vertically = program.control("radio button", "Vertically")
+        scroll_into_view(vertically, program.section_pane())
+        mouse_click(vertically)
+        wait_until(lambda: vertically.getState().contains(pyatspi.STATE_CHECKED),
+                   "Vertically to be chosen")
+
+        dummy = program.control("check box", "Dummy Text")
+        scroll_into_view(dummy, program.section_pane())
+        mouse_click(dummy)
+        wait_until(lambda: not dummy.getState().contains(pyatspi.STATE_CHECKED),
+                   "Dummy Text to be unchecked")
+
+        output = os.path.join(self.work, "Second Site")
+        field = program.control_below_label("Output Directory\n", "text")
+        scroll_into_view(field, program.section_pane())
+        mouse_click(field)
+        press("ctrl+a")
+        type_text(output)
+        wait_until(lambda: field.text == output, "the output directory field to hold the typed folder")
+
+        self.generate(output)
+        self.assertFalse(os.path.exists(os.path.join(self.work, "Output")))
+
+        page = read_text(os.path.join(output, "index.html"))
+        self.assertIn("<li><div id=\"top\"><a href=\"company.html\">Company</a></div>\n\t<ul>\n"
+                      "\t\t<li><a href=\"careers.html\">Careers</a></li>\n"
+                      "\t\t<li><a href=\"aboutcompany.html\">About</a>", page)
+        self.assertIn("\n\t<ul>\n\t\t<li><a href=\"press.html\">Press</a></li>", page)
+        self.assertNotIn("news.html", page)
+        self.assertNotIn("future.html", page)
+        self.assertNotIn("Lorem ipsum", page)
+        self.assertNotIn("<div id=\"content\">", page)
+
+        sheet = read_text(os.path.join(output, "menu.css"))
+        for rule in ("filter:Alpha(opacity=40);", "text-align:right;", "display:block;width:155px;",
+                     "#navi {display:none;float:left;width:185px;}",
+                     "#content {margin-left:215px;width:450px;}"):
+            self.assertIn(rule, sheet)
+        self.assertNotIn("text-align:center", sheet)
+        for name in ("link_bg.png", "hover_bg.png"):
+            self.assert_image(os.path.join(output, name), 80)
+
+
+class HelpAboutExitTest(OrrelisTestCase):
+
+    def test_help_key_about_box_and_exit_key(self):
+        program = self.program
+        program.focus()
+        press("F1")
+        self.assertEqual(self.sandbox.arguments(HELP_RECORDER),
+                         [os.path.join(self.work, "Orrelis-help.chm")])
+
+        program.focus()
+        press("alt+i")
+        about = wait_until(
+            lambda: program.frame.findChild(
+                lambda n: n.roleName == "menu item" and n.name == "About..."
+                and n.getState().contains(pyatspi.STATE_SHOWING), retry=False),
+            "the Info menu to open")
+        mouse_click(about)
+        box = program.dialog("About this cool tool")
+        mouse_click(program.control("push button", "OK", box))
+        program.dialog_closed("About this cool tool")
+
+        program.focus()
+        press("alt+x")
+        self.assertEqual(program.wait_for_exit(10), 0)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
