@@ -19,9 +19,14 @@ namespace {
 
 // Reaches the native dialog's protected copy step: the GTK dialog reads its colour back from
 // the widget, so the widget must be given the colour the test chooses.
+// The dialog is not a ColourDialogAccess, so it is never cast to one: a pointer to the
+// protected member, taken inside the derived class, applies to any wxColourDialog.
 class ColourDialogAccess : public wxColourDialog {
 public:
-    using wxColourDialog::ColourDataToDialog;
+    static void CopyColourToWidget(wxColourDialog* dialog)
+    {
+        (dialog->*&ColourDialogAccess::ColourDataToDialog)();
+    }
 };
 
 struct SeenColourDialog {
@@ -58,7 +63,7 @@ protected:
         if (!m_chosen)
             return wxID_CANCEL;
         data.SetColour(wxColour(m_chosen->red, m_chosen->green, m_chosen->blue));
-        static_cast<ColourDialogAccess*>(dialog)->ColourDataToDialog();
+        ColourDialogAccess::CopyColourToWidget(dialog);
         return wxID_OK;
     }
 

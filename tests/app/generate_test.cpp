@@ -161,12 +161,14 @@ TEST_F(GenerateTest, TitlesBeyondLatin1AreWrittenAsCharacterReferences)
 }
 
 // Reaches the directory chooser's stored path, which the native dialog would set on OK.
+// The dialog is not a DirDialogAccess, so it is never cast to one: pointers to the protected
+// members, taken inside the derived class, apply to any wxDirDialog.
 class DirDialogAccess : public wxDirDialog {
 public:
-    void Choose(const wxString& path)
+    static void Choose(wxDirDialog* dialog, const wxString& path)
     {
-        m_path = path;
-        m_paths = wxArrayString(1, &path);
+        dialog->*&DirDialogAccess::m_path = path;
+        dialog->*&DirDialogAccess::m_paths = wxArrayString(1, &path);
     }
 };
 
@@ -188,7 +190,7 @@ protected:
         EXPECT_TRUE(dialog->GetMessage().empty());
         if (m_chosen.empty())
             return wxID_CANCEL;
-        static_cast<DirDialogAccess*>(dialog)->Choose(m_chosen);
+        DirDialogAccess::Choose(dialog, m_chosen);
         return wxID_OK;
     }
 

@@ -123,7 +123,7 @@ TEST_F(SettingsPanelTest, ButtonsCarryTheirCommandIdsAndCreationWidths)
                    {frame->GetGeneratePanel(), 4, ID_GENERATE, 80}};
     for (const auto& b : buttons) {
         wxWindow* window = b.panel->GetSizer()->GetItem(b.row)->GetWindow();
-        ASSERT_TRUE(wxDynamicCast(window, wxButton)) << Describe(window);
+        ASSERT_TRUE(dynamic_cast<wxButton*>(window)) << Describe(window);
         EXPECT_EQ(window->GetId(), b.id) << Describe(window);
         EXPECT_EQ(window->GetSize().x, b.width) << Describe(window);
     }
@@ -171,7 +171,7 @@ TEST_F(SettingsPanelTest, PanelsAndNonButtonControlsAreWhiteAndTheLogBoxIsWheat)
         for (wxWindow* child : panel->GetChildren()) {
             if (child == frame->GetLogBox()) {
                 EXPECT_EQ(child->GetBackgroundColour(), wheat);
-            } else if (wxDynamicCast(child, wxButton)) {
+            } else if (dynamic_cast<wxButton*>(child)) {
                 EXPECT_FALSE(child->UseBackgroundColour()) << Describe(child);
             } else {
                 EXPECT_EQ(child->GetBackgroundColour(), *wxWHITE) << Describe(child);

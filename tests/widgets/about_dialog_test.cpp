@@ -24,11 +24,13 @@ namespace {
 const wxColour kBlue(0, 0, 255);
 const wxColour kPurple(176, 0, 255);
 
+// dynamic_cast, not wxDynamicCast: the macro downcasts before it checks the class, which the
+// undefined-behaviour sanitizer rightly reports for children that are not links.
 std::vector<wxHyperLink*> LinksOf(wxWindow* dialog)
 {
     std::vector<wxHyperLink*> links;
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* link = wxDynamicCast(child, wxHyperLink))
+        if (auto* link = dynamic_cast<wxHyperLink*>(child))
             links.push_back(link);
     return links;
 }
@@ -119,7 +121,7 @@ TEST_F(AboutDialogTest, ChildrenStandInOneColumnInOrder)
     for (wxWindow* child : children) {
         const Expected& e = expected[index++];
         EXPECT_EQ(child->GetPosition(), e.position) << index;
-        EXPECT_EQ(wxDynamicCast(child, wxHyperLink) != nullptr, e.isLink) << index;
+        EXPECT_EQ(dynamic_cast<wxHyperLink*>(child) != nullptr, e.isLink) << index;
         if (!e.label.empty()) {
             EXPECT_EQ(child->GetLabel(), e.label) << index;
         } else {
