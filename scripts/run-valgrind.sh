@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Runs the real program under valgrind's memcheck on a virtual X server: start, Generate with
+# Alt+G, wait for the generated site, Exit with Alt+X. Fails on any invalid memory access, on
+# any definite leak that valgrind reports after the system-library suppressions, and on any
+# definite leak whose stack passes through our own code.
+#   ORRELIS_EXECUTABLE   program to run (default: build/app/orrelis)
+#   ORRELIS_VALGRIND_LOG where to keep valgrind's report (default: a file in the build folder)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+
+if [ "${1:-}" != --inside-display ]; then
+  executable="${ORRELIS_EXECUTABLE:-$here/build/app/orrelis}"
+  report="${ORRELIS_VALGRIND_LOG:-$(dirname "$(dirname "$executable")")/valgrind-orrelis.log}"
+  [ -x "$executable" ] || { echo "no program at $executable; build it first" >&2; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$executable" "$report"
+fi
+
+executable="$2"
+report="$3"
+# Under valgrind the program starts and exits in tens of seconds; these leave ample room.
+start_timeout=300
+generate_timeout=300
+exit_timeout=600
+valgrind_status=99
+
+work="$(mktemp -d)"
+program=""
+cleanup() {
+  if [ -n "$program" ] && kill -0 "$program" 2>/dev/null; then
+    kill "$program" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits until the command succeeds or the time runs out.
+wait_until() {
+  local seconds="$1"
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$program" 2>/dev/null; then
+      return 1
+    fi
+    sleep 1
+  done
+}
+
+site_complete() {
+  local file
+  for file in index.html menu.css dynMenu.js browserdetect.js link_bg.jpg link_bg.png \
+              hover_bg.jpg hover_bg.png; do
+    [ -s "$work/Output/$file" ] || return 1
+  done
+}
+
+press() {
+  # GTK takes keys only with focus, and with no window manager focus follows the pointer.
+  xdotool mousemove --window "$window" 100 100
+  xdotool windowfocus --sync "$window" || true
+  sleep 1
+  xdotool key "$1"
+}
+
+find_window() {
+  window="$(xdotool search --onlyvisible --name '^Orrelis ' 2>/dev/null | head -n 1)"
+  [ -n "$window" ]
+}
+
+cd "$work"
+# The program runs in a fresh folder, so the site goes to <folder>/Output. GLib's slice
+# allocator is bypassed so that its pools do not hide or fake leaks; the accessibility bridge
+# is off because no accessibility bus runs here.
+G_SLICE=always-malloc G_DEBUG=gc-friendly NO_AT_BRIDGE=1 \
+  valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
+    --errors-for-leak-kinds=definite --error-exitcode="$valgrind_status" --num-callers=40 \
+    --suppressions="$here/tests/valgrind/system-libraries.supp" --log-file="$report" \
+    "$executable" &
+program=$!
+window=""
+
+if ! wait_until "$start_timeout" find_window; then
+  echo "the program's window did not appear" >&2
+  exit 1
+fi
+echo "window $window is up after ${SECONDS}s"
+press alt+g
+if ! wait_until "$generate_timeout" site_complete; then
+  echo "Alt+G did not generate the site in $work/Output" >&2
+  exit 1
+fi
+echo "site generated after ${SECONDS}s"
+# Let the run finish its last steps (link update, beep) before closing.
+sleep 3
+press alt+x
+
+deadline=$((SECONDS + exit_timeout))
+while kill -0 "$program" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+  sleep 1
+done
+if kill -0 "$program" 2>/dev/null; then
+  echo "the program did not exit after Alt+X" >&2
+  exit 1
+fi
+status=0
+wait "$program" || status=$?
+program=""
+echo "program and valgrind ended after ${SECONDS}s with status $status"
+grep -E "ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|still reachable" "$report" || true
+
+failed=0
+if grep -qE "Invalid (read|write|free)|Mismatched free|invalid (read|write)" "$report"; then
+  echo "valgrind saw an invalid memory access:" >&2
+  failed=1
+fi
+# A definite-leak record is the block from its "definitely lost" line to the next blank line.
+# Our frames: a path in the source tree, one of our class or function names, or a C++ source
+# line (the Debian libraries carry no line information, so only our code shows "file.cpp:N").
+if awk -v sources="$here/" '
+    /definitely lost in loss record/ { inRecord = 1; ours = 0; next }
+    inRecord && /^==[0-9]+== *$/ { if (ours) found = 1; inRecord = 0; next }
+    inRecord && (index($0, sources) || /\.(cpp|h):[0-9]+\)/ || /(MainFrame|MainApp|AboutDialog|wxTreeMulti|wxHyperLink|ItemLine|Build[A-Z]|Parse[A-Z]|Write[A-Z]|Compose[A-Z])/) { ours = 1 }
+    END { exit found ? 0 : 1 }' "$report"; then
+  echo "a definite leak passes through our code" >&2
+  failed=1
+fi
+if [ "$status" -eq "$valgrind_status" ]; then
+  echo "valgrind reported errors (exit status $status)" >&2
+  failed=1
+elif [ "$status" -ne 0 ]; then
+  echo "the program exited with status $status" >&2
+  failed=1
+fi
+if [ "$failed" -ne 0 ]; then
+  echo "full report: $report" >&2
+  exit 1
+fi
+echo "valgrind: no invalid access and no definite leak of ours"
