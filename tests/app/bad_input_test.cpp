@@ -1,0 +1,441 @@
+// Bad input for a generation run and for the command line. Each case of the run table names
+// the outcome of every one of the eight files; from that follow the exact lines the log box
+// must show, in order, and what must (or must not) be on disk afterwards: nothing may be
+// reported as generated that was not written completely.
+#include "frame_fixture.h"
+#include "generator/page_builder.h"
+#include "generator/script_texts.h"
+#include "generator/site_files.h"
+#include "generator/style_sheet_builder.h"
+#include "hyperlink/hyper_link.h"
+#include "menu/item_line.h"
+#include "support/program_run.h"
+
+#include <wx/image.h>
+
+#include <array>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <pwd.h>
+#include <sstream>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using site_files::kRunOrder;
+
+enum class Outcome {
+    Written,     // "<path> has been generated." and the file holds its whole content
+    NotCreated,  // the toolkit's "can't create file" error; no result line; an old file is kept
+    Truncated,   // created but cut short: only the style sheet says so, with its own line
+    WriteError,  // the write itself failed: the toolkit's error, and the style sheet's line
+    ImageFailed, // the toolkit's error(s), then "<path> hasn't been generated."
+};
+
+using Outcomes = std::array<Outcome, 8>;
+
+constexpr Outcome W = Outcome::Written;
+constexpr Outcome NC = Outcome::NotCreated;
+constexpr Outcome TR = Outcome::Truncated;
+constexpr Outcome WE = Outcome::WriteError;
+constexpr Outcome IF = Outcome::ImageFailed;
+
+bool IsImage(size_t index) { return index >= 4; }
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0;
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// One line of the log box: either our own result line, compared exactly, or a message the
+// toolkit logged (time stamp and "Error: " in front), recognised by a part of its text.
+struct ExpectedLine {
+    bool fromToolkit;
+    std::string text;
+    // The image libraries log one or more errors of their own before an image's failure
+    // line, differing by format: any number of toolkit errors may come first.
+    bool afterToolkitErrors = false;
+
+    bool Matches(const std::string& line) const
+    {
+        if (!fromToolkit)
+            return line == text;
+        return line.find("Error: ") != std::string::npos && line.find(text) != std::string::npos;
+    }
+    std::string Describe() const { return fromToolkit ? "toolkit error with \"" + text + "\"" : "\"" + text + "\""; }
+};
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// Who writes the files: the test process as root, or with the file-system identity of the
+// unprivileged user "nobody", under whom permission bits count.
+enum class Writer { Root, Nobody };
+
+// Makes file accesses of the calling thread use nobody's user and group, which also drops the
+// capability to override permission bits; restores root's afterwards. This is the thread's
+// file-system identity only, so the toolkit keeps running normally in this process and the
+// real Generate command can be used, without forking a GUI process.
+class NobodyFileAccess {
+public:
+    explicit NobodyFileAccess(bool active)
+    {
+        if (!active)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody)
+            return;
+        setfsgid(nobody->pw_gid);
+        setfsuid(nobody->pw_uid);
+        m_active = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == nobody->pw_uid;
+    }
+    ~NobodyFileAccess()
+    {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    bool Active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
+// Lets a write stop at `limit` bytes into a file, as on a disk that fills up: a write past it
+// comes back short (SIGXFSZ ignored). The limit covers the whole process while it lasts.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        if (limit == RLIM_INFINITY)
+            return;
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit shortened = m_previous;
+        shortened.rlim_cur = limit;
+        m_active = setrlimit(RLIMIT_FSIZE, &shortened) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    bool m_active = false;
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = SIG_DFL;
+};
+
+struct RunCase {
+    const char* name;
+    // Prepares the folder below `base`; returns the directory text to type.
+    std::function<std::string(const std::string& base)> prepare;
+    bool directoryError;  // the output directory cannot be made
+    Outcomes outcomes;
+    Writer writer = Writer::Root;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+    // The item list for the run; the default entries when not given.
+    wxArrayString (*itemLines)() = DefaultItemLines;
+};
+
+std::string MakeFolder(const std::string& path, mode_t mode)
+{
+    mkdir(path.c_str(), 0777);
+    chmod(path.c_str(), mode);
+    return path;
+}
+
+wxArrayString TenThousandEntries()
+{
+    // Depths climb 0, 1, 2, 3 and fall back, so every opening and closing piece is used.
+    const int depths[] = {0, 1, 2, 3, 3, 2, 1, 2, 1, 0};
+    wxArrayString lines;
+    for (int i = 0; i < 10000; ++i) {
+        const int depth = depths[i % 10];
+        lines.Add(wxString('+', depth) + wxString::Format("Entry %d|page%d.html", i, i));
+    }
+    return lines;
+}
+
+wxArrayString NoLines()
+{
+    return wxArrayString();
+}
+
+wxArrayString MalformedLines()
+{
+    wxArrayString lines;
+    for (const char* line : {"", "no separator", "|", "++++too deep|deep.html", "+++jumps three levels|j.html",
+                             "C++|cpp.html", "A|B|c.html", "++++|", "+|", "|||", "+++|"})
+        lines.Add(line);
+    return lines;
+}
+
+const char kAwkwardName[] = "we'ird \"quoted\" $HOME; echo x & \xC3\x9C" "bersicht \xC3\xA9t\xC3\xA9 \xE2\x9C\x93";
+
+const RunCase kRunCases[] = {
+    {"an existing file as the output directory",
+     [](const std::string& base) {
+         WriteBytes(base + "/plain-file", "not a folder");
+         return base + "/plain-file";
+     },
+     true, {NC, NC, NC, NC, IF, IF, IF, IF}},
+    {"a parent folder that does not exist",
+     [](const std::string& base) { return base + "/missing/site"; },
+     true, {NC, NC, NC, NC, IF, IF, IF, IF}},
+    {"a read-only folder",
+     [](const std::string& base) { return MakeFolder(base + "/read-only", 0555); },
+     false, {NC, NC, NC, NC, IF, IF, IF, IF}, Writer::Nobody},
+    {"a read-only index.html from an earlier run",
+     [](const std::string& base) {
+         const std::string folder = MakeFolder(base + "/site", 0777);
+         WriteBytes(folder + "/index.html", "earlier page");
+         chmod((folder + "/index.html").c_str(), 0444);
+         return folder;
+     },
+     false, {W, W, NC, W, W, W, W, W}, Writer::Nobody},
+    {"a path with spaces, quotes, $, ; and non-ASCII letters",
+     [](const std::string& base) { return base + "/" + kAwkwardName; },
+     false, {W, W, W, W, W, W, W, W}},
+    {"a disk that fills after 400 bytes of each file",
+     [](const std::string& base) { return MakeFolder(base + "/site", 0777); },
+     false, {TR, TR, TR, TR, IF, W, IF, W}, Writer::Root, 400},
+    {"a full disk (every file a link to /dev/full)",
+     [](const std::string& base) {
+         const std::string folder = MakeFolder(base + "/site", 0777);
+         for (const char* file : kRunOrder)
+             symlink("/dev/full", (folder + "/" + file).c_str());
+         return folder;
+     },
+     false, {WE, WE, WE, WE, IF, IF, IF, IF}},
+    {"10,000 entries",
+     [](const std::string& base) { return base + "/site"; },
+     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, TenThousandEntries},
+    {"a list of only malformed lines",
+     [](const std::string& base) { return base + "/site"; },
+     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, MalformedLines},
+    {"an empty list",
+     [](const std::string& base) { return base + "/site"; },
+     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, NoLines},
+};
+
+class BadInputTest : public FrameTest {
+protected:
+    std::string LogText() const { return frame->GetLogBox()->GetValue().ToStdString(wxConvUTF8); }
+
+    // The full content each text file must have after a run of the case with the default
+    // settings.
+    static std::string ExpectedText(const RunCase& c, size_t index)
+    {
+        const StyleSettings settings;
+        switch (index) {
+        case 0: return BrowserDetectScriptText();
+        case 1: return MenuScriptText();
+        case 2: return BuildIndexPage(c.itemLines(), settings);
+        default: return BuildStyleSheet(settings);
+        }
+    }
+
+    static std::vector<ExpectedLine> ExpectedLog(const RunCase& c, const std::string& directory)
+    {
+        std::vector<ExpectedLine> lines;
+        if (c.directoryError)
+            lines.push_back({true, "Directory '" + directory + "' couldn't be created"});
+        for (size_t i = 0; i < 8; ++i) {
+            const std::string path = directory + "/" + kRunOrder[i];
+            const bool styleSheet = i == 3;
+            switch (c.outcomes[i]) {
+            case Outcome::Written:
+                lines.push_back({false, path + " has been generated."});
+                break;
+            case Outcome::NotCreated:
+                lines.push_back({true, "can't create file '" + path + "'"});
+                break;
+            case Outcome::Truncated:
+                if (styleSheet)
+                    lines.push_back({false, path + " hasn't been\tgenerated."});
+                break;
+            case Outcome::WriteError:
+                lines.push_back({true, "can't write to file descriptor"});
+                if (styleSheet)
+                    lines.push_back({false, path + " hasn't been\tgenerated."});
+                break;
+            case Outcome::ImageFailed:
+                lines.push_back({false, path + " hasn't been generated.", true});
+                break;
+            }
+        }
+        return lines;
+    }
+};
+
+// Checks the log line by line against the expected lines, in order, with nothing left over.
+void ExpectLog(const std::vector<std::string>& log, const std::vector<ExpectedLine>& expected,
+               const std::string& caseName)
+{
+    size_t at = 0;
+    for (size_t e = 0; e < expected.size(); ++e) {
+        const ExpectedLine& line = expected[e];
+        if (line.afterToolkitErrors) {
+            while (at < log.size() && log[at].find("Error: ") != std::string::npos)
+                ++at;
+        }
+        if (at >= log.size()) {
+            ADD_FAILURE() << caseName << ": the log ends before " << line.Describe();
+            return;
+        }
+        EXPECT_TRUE(line.Matches(log[at])) << caseName << ": log line " << at << " is \"" << log[at]
+                                           << "\", expected " << line.Describe();
+        ++at;
+    }
+    for (; at < log.size(); ++at)
+        ADD_FAILURE() << caseName << ": unexpected log line \"" << log[at] << "\"";
+}
+
+TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
+{
+    for (const RunCase& c : kRunCases) {
+        SCOPED_TRACE(c.name);
+        TempFolder base;
+        // Let nobody reach the folders below the test's private temporary folder.
+        chmod(base.Path().c_str(), 0755);
+        frame->GetLogBox()->Clear();
+        wxListBox* list = frame->GetItemList();
+        list->Clear();
+        if (!c.itemLines().empty())
+            list->InsertItems(c.itemLines(), 0);
+        ASSERT_EQ(list->GetCount(), c.itemLines().size());
+
+        const std::string directory = c.prepare(base.Path());
+        std::map<std::string, std::string> before;
+        for (const char* file : kRunOrder) {
+            const std::string path = directory + "/" + file;
+            if (IsRegularFile(path))
+                before[file] = ReadBytes(path);
+        }
+        frame->GetOutputDirectoryField()->SetValue(wxString::FromUTF8(directory));
+
+        {
+            FileSizeLimit limit(c.fileSizeLimit);
+            NobodyFileAccess nobody(c.writer == Writer::Nobody);
+            if (c.writer == Writer::Nobody) {
+                // Without this the case would pass or fail for the wrong reason.
+                ASSERT_TRUE(nobody.Active()) << "cannot take nobody's file-system identity";
+                ASSERT_EQ(open((base.Path() + "/probe").c_str(), O_WRONLY | O_CREAT, 0644), -1)
+                    << "nobody may write into a folder that is only root's";
+            }
+            ClickButton(ID_GENERATE);
+        }
+
+        const std::string log = LogText();
+        ExpectLog(SplitLines(log), ExpectedLog(c, directory), c.name);
+        EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));
+
+        for (size_t i = 0; i < 8; ++i) {
+            const std::string file = kRunOrder[i];
+            const std::string path = directory + "/" + file;
+            SCOPED_TRACE(file);
+            switch (c.outcomes[i]) {
+            case Outcome::Written:
+                if (IsImage(i)) {
+                    const wxImage image(wxString::FromUTF8(path));
+                    ASSERT_TRUE(image.IsOk());
+                    EXPECT_EQ(image.GetSize(), wxSize(1, 1));
+                } else {
+                    EXPECT_EQ(ReadBytes(path), ExpectedText(c, i));
+                }
+                break;
+            case Outcome::NotCreated:
+                // An earlier file stays as it was; otherwise there is none.
+                if (before.count(file))
+                    EXPECT_EQ(ReadBytes(path), before[file]);
+                else
+                    EXPECT_FALSE(Exists(path));
+                break;
+            case Outcome::Truncated:
+                EXPECT_EQ(ReadBytes(path), ExpectedText(c, i).substr(0, c.fileSizeLimit));
+                break;
+            case Outcome::WriteError:
+            case Outcome::ImageFailed:
+                break;
+            }
+        }
+    }
+}
+
+// The real executable started with command lines a user might mistype or a script might
+// produce. It must never die of a signal: it either shows its window (which then closes
+// normally with Alt+X) or ends by itself with an exit status.
+TEST(BadCommandLine, NeverCrashes)
+{
+    const std::string longArgument(100000, '9');
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {"unknown switch", {"--zzz"}},
+        {"unknown short switch", {"-q"}},
+        {"a lone dash", {"-"}},
+        {"switch with a value", {"--help=zzz"}},
+        {"three words in one argument", {"1 2 3"}},
+        {"printf directives", {"%n%n", "%s%s%s%s"}},
+        {"empty arguments", {"", ""}},
+        {"numbers beyond int", {"99999999999999999999", "-99999999999999999999"}},
+        {"a very long argument", {longArgument}},
+        {"two very long arguments", {longArgument, std::string(50000, '%')}},
+        {"bytes that are not UTF-8", {"\xff\xfe", "\xc3"}},
+        {"verbose switch and a position", {"--verbose", "10", "20"}},
+        {"end of switches, then a switch", {"--", "--zzz"}},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramRun program(ORRELIS_EXECUTABLE, c.arguments, folder.Path());
+        const std::string window = program.WaitForWindow(10000);
+        if (!window.empty()) {
+            program.PressKeys(window, "alt+x");
+            EXPECT_EQ(program.WaitForExit(10000), 0) << "the window did not close normally";
+        } else {
+            const int status = program.WaitForExit(10000);
+            ASSERT_TRUE(program.HasExited()) << "neither a window nor an end";
+            EXPECT_NE(status, -1) << "ended by a signal";
+        }
+    }
+}
+
+}  // namespace
