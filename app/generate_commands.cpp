@@ -12,6 +12,7 @@
 #include <wx/dirdlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
+#include <wx/mstream.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -104,7 +105,16 @@ void MainFrame::WriteBackgroundImage(const wxString& fileName, BackgroundKind ki
     const wxString path = OutputPath(settings.outputDirectory, fileName);
     const RgbColour& colour = kind == BackgroundKind::Hover ? settings.hoverColour : settings.menuColour;
     const wxImage image = BuildBackgroundImage(colour, png, settings.transparency);
-    const bool saved = image.SaveFile(path, png ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_JPEG);
+    // Saving straight to a file name reports success even when the disk is full: the toolkit
+    // drops the write errors of its buffered file stream. The image is encoded in memory and
+    // written like the text files, so that only a complete file counts as saved.
+    wxMemoryOutputStream encoded;
+    bool saved = image.SaveFile(encoded, png ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_JPEG);
+    if (saved) {
+        std::string bytes(encoded.GetLength(), '\0');
+        encoded.CopyTo(bytes.data(), bytes.size());
+        saved = WriteWholeFile(path, bytes) == WriteOutcome::Complete;
+    }
     AppendResultLine(path, saved ? kGenerated : kImageNotGenerated);
 }
 
