@@ -95,8 +95,16 @@ class GenerateAndViewTest(OrrelisTestCase):
             self.assertIn(rule, sheet)
         self.assertNotIn("#content {margin-left:", sheet)
 
-        self.assertIn("function initMenu", read_text(os.path.join(output, "dynMenu.js")))
-        self.assertIn("browser", read_text(os.path.join(output, "browserdetect.js")))
+        # The page calls initMenu() and hideload(); dynMenu.js relies on the global "browser"
+        # that browserdetect.js creates.
+        menu_script = read_text(os.path.join(output, "dynMenu.js"))
+        detect_script = read_text(os.path.join(output, "browserdetect.js"))
+        for script in (menu_script, detect_script):
+            self.assertTrue(script.startswith("/* JavaScript generated with Orrelis by Corvath */\n"), script[:100])
+        self.assertIn("onload=\"initMenu(); hideload(); \"", page)
+        for function in ("function initMenu()", "function hideload ()", "browser.isDOM1"):
+            self.assertIn(function, menu_script)
+        self.assertTrue(detect_script.endswith("var browser = new BrowserDetectLite();\n"), detect_script[-100:])
         for name in ("link_bg.jpg", "hover_bg.jpg"):
             self.assert_image(os.path.join(output, name), None)
         for name in ("link_bg.png", "hover_bg.png"):
