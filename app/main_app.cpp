@@ -5,18 +5,31 @@
 
 #include <wx/image.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <limits>
 
 const char* const kProgramTitle = "Orrelis 0.1.4";
 
 namespace {
 const int kDefaultCoordinate = 50;
 
+// Reads a leading decimal integer the way "%d" does: blanks skipped, an optional sign, digits
+// up to the first other character. A number beyond the int range is clamped to it, where "%d"
+// would be undefined.
 void ReadCoordinate(const wxString& argument, int& coordinate)
 {
-    int value = 0;
-    if (std::sscanf(argument.utf8_str().data(), "%d", &value) == 1)
-        coordinate = value;
+    const wxScopedCharBuffer text = argument.utf8_str();
+    const char* start = text.data();
+    while (std::isspace(static_cast<unsigned char>(*start)))
+        ++start;
+    char* end = nullptr;
+    const long long value = std::strtoll(start, &end, 10);
+    if (end == start)
+        return;
+    coordinate = static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max()));
 }
 }  // namespace
 

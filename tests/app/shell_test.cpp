@@ -27,6 +27,8 @@ TEST(WindowPosition, ComesFromExactlyTwoArgumentsReadLikePercentD)
         {{"1", "2", "3"}, {50, 50}},
         {{"  42px", "7.9"}, {42, 7}},
         {{"+15", "x"}, {15, 50}},
+        {{"-", "- 3"}, {50, 50}},
+        {{"99999999999", "-99999999999"}, {2147483647, -2147483647 - 1}},
     };
     for (const auto& c : cases) {
         wxArrayString arguments;
