@@ -56,10 +56,17 @@ site_complete() {
 
 press() {
   # GTK takes keys only with focus, and with no window manager focus follows the pointer.
-  xdotool mousemove --window "$window" 100 100
-  xdotool windowfocus --sync "$window" || true
+  timeout 30 xdotool mousemove --window "$window" 100 100 || true
+  timeout 30 xdotool windowfocus --sync "$window" || true
   sleep 1
   xdotool key "$1"
+}
+
+# Ends the run with a message and the end of valgrind's report.
+give_up() {
+  echo "$1" >&2
+  [ -f "$report" ] && tail -n 40 "$report" >&2
+  exit 1
 }
 
 find_window() {
@@ -79,29 +86,31 @@ G_SLICE=always-malloc G_DEBUG=gc-friendly NO_AT_BRIDGE=1 \
 program=$!
 window=""
 
-if ! wait_until "$start_timeout" find_window; then
-  echo "the program's window did not appear" >&2
-  exit 1
-fi
+wait_until "$start_timeout" find_window || give_up "the program's window did not appear"
 echo "window $window is up after ${SECONDS}s"
-press alt+g
-if ! wait_until "$generate_timeout" site_complete; then
-  echo "Alt+G did not generate the site in $work/Output" >&2
-  exit 1
-fi
+# A key press can be lost while the program is still busy under valgrind: try a few times
+# (a second Generate only writes the same files again).
+for attempt in 1 2 3; do
+  press alt+g
+  wait_until $((generate_timeout / 3)) site_complete && break
+  kill -0 "$program" 2>/dev/null || give_up "the program ended before it generated the site"
+done
+site_complete || give_up "Alt+G did not generate the site in $work/Output"
 echo "site generated after ${SECONDS}s"
 # Let the run finish its last steps (link update, beep) before closing.
 sleep 3
-press alt+x
 
 deadline=$((SECONDS + exit_timeout))
+for attempt in 1 2 3; do
+  press alt+x
+  # The window goes first; valgrind's leak check then takes a while before the process ends.
+  wait_until 60 bash -c '! xdotool search --onlyvisible --name "^Orrelis " >/dev/null 2>&1' || true
+  find_window || break
+done
 while kill -0 "$program" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
   sleep 1
 done
-if kill -0 "$program" 2>/dev/null; then
-  echo "the program did not exit after Alt+X" >&2
-  exit 1
-fi
+kill -0 "$program" 2>/dev/null && give_up "the program did not exit after Alt+X"
 status=0
 wait "$program" || status=$?
 program=""
