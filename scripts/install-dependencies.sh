@@ -6,9 +6,12 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libwxgtk3.2-dev shared-mime-info)
 if [ "${1:-run}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev libgtk-3-dev xvfb xauth xdotool chromium nodejs npm
+  packages+=(libgtest-dev libbenchmark-dev libgtk-3-dev xvfb xauth xdotool chromium
              clang libclang-rt-14-dev valgrind desktop-file-utils
              python3-dogtail python3-pyatspi at-spi2-core dbus-x11 dbus)
+  # Node.js may come from elsewhere with npm built in; Debian's packages only when it is absent.
+  command -v node >/dev/null 2>&1 || packages+=(nodejs)
+  command -v npm >/dev/null 2>&1 || packages+=(npm)
 fi
 
 missing=()
@@ -19,7 +22,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   "${as_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "${missing[@]}"
 fi
 
 if [ "${1:-run}" = test ] && [ -f tests/browser/package.json ]; then
