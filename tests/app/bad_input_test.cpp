@@ -2,6 +2,7 @@
 // the outcome of every one of the eight files; from that follow the exact lines the log box
 // must show, in order, and what must (or must not) be on disk afterwards: nothing may be
 // reported as generated that was not written completely.
+#include "support/file_bytes.h"
 #include "frame_fixture.h"
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
@@ -47,14 +48,6 @@ constexpr Outcome WE = Outcome::WriteError;
 constexpr Outcome IF = Outcome::ImageFailed;
 
 bool IsImage(size_t index) { return index >= 4; }
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
@@ -346,7 +339,7 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
         for (const char* file : kRunOrder) {
             const std::string path = directory + "/" + file;
             if (IsRegularFile(path))
-                before[file] = ReadBytes(path);
+                before[file] = ReadFileBytes(path);
         }
         frame->GetOutputDirectoryField()->SetValue(wxString::FromUTF8(directory));
 
@@ -377,18 +370,18 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
                     ASSERT_TRUE(image.IsOk());
                     EXPECT_EQ(image.GetSize(), wxSize(1, 1));
                 } else {
-                    EXPECT_EQ(ReadBytes(path), ExpectedText(c, i));
+                    EXPECT_EQ(ReadFileBytes(path), ExpectedText(c, i));
                 }
                 break;
             case Outcome::NotCreated:
                 // An earlier file stays as it was; otherwise there is none.
                 if (before.count(file))
-                    EXPECT_EQ(ReadBytes(path), before[file]);
+                    EXPECT_EQ(ReadFileBytes(path), before[file]);
                 else
                     EXPECT_FALSE(Exists(path));
                 break;
             case Outcome::Truncated:
-                EXPECT_EQ(ReadBytes(path), ExpectedText(c, i).substr(0, c.fileSizeLimit));
+                EXPECT_EQ(ReadFileBytes(path), ExpectedText(c, i).substr(0, c.fileSizeLimit));
                 break;
             case Outcome::WriteError:
             case Outcome::ImageFailed:

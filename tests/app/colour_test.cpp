@@ -1,5 +1,6 @@
 // The five colour buttons with the toolkit's colour dialog answered by the modal test hook, and
 // the style settings record that the writers read.
+#include "support/file_bytes.h"
 #include "frame_fixture.h"
 #include "style/colour_palette.h"
 #include "support/dialog_testing.h"
@@ -191,12 +192,6 @@ TEST_F(ColourTest, StyleSettingsFollowEveryControl)
     EXPECT_EQ(settings.menuAlignment, MenuVertical);
     EXPECT_FALSE(settings.dummyText);
     EXPECT_EQ(settings.outputDirectory, "relative/out/");
-}
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST_F(ColourTest, ChangingOnlyTheHoverColourChangesOnlyTheHoverImages)

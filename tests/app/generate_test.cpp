@@ -1,5 +1,6 @@
 // A real generation run in a real main window: the files, their order, the result lines, the
 // link, and the failure paths.
+#include "support/file_bytes.h"
 #include "frame_fixture.h"
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
@@ -21,14 +22,6 @@ namespace {
 
 const char* const kFilesInRunOrder[] = {"browserdetect.js", "dynMenu.js",  "index.html",   "menu.css",
                                         "link_bg.jpg",      "link_bg.png", "hover_bg.jpg", "hover_bg.png"};
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 class GenerateTest : public FrameTest {
 protected:
@@ -59,10 +52,10 @@ TEST_F(GenerateTest, WritesTheEightFilesIntoANewFolderAndLogsThemInOrder)
 
     EXPECT_EQ(LogText(), SuccessLines(directory));
     const StyleSettings settings = frame->GatherStyleSettings();
-    EXPECT_EQ(ReadBytes(directory + "/browserdetect.js"), BrowserDetectScriptText());
-    EXPECT_EQ(ReadBytes(directory + "/dynMenu.js"), MenuScriptText());
-    EXPECT_EQ(ReadBytes(directory + "/index.html"), BuildIndexPage(DefaultItemLines(), settings));
-    EXPECT_EQ(ReadBytes(directory + "/menu.css"), BuildStyleSheet(settings));
+    EXPECT_EQ(ReadFileBytes(directory + "/browserdetect.js"), BrowserDetectScriptText());
+    EXPECT_EQ(ReadFileBytes(directory + "/dynMenu.js"), MenuScriptText());
+    EXPECT_EQ(ReadFileBytes(directory + "/index.html"), BuildIndexPage(DefaultItemLines(), settings));
+    EXPECT_EQ(ReadFileBytes(directory + "/menu.css"), BuildStyleSheet(settings));
     for (const char* image : {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"}) {
         wxImage loaded(wxString::FromUTF8(directory + "/" + image));
         ASSERT_TRUE(loaded.IsOk()) << image;
@@ -89,7 +82,7 @@ TEST_F(GenerateTest, TwiceIntoTheSameFolderOverwritesAndLogsASecondSet)
     frame->GetItemList()->Delete(0);
     ClickButton(ID_GENERATE);
     EXPECT_EQ(LogText(), SuccessLines(output.Path()) + SuccessLines(output.Path()));
-    EXPECT_EQ(ReadBytes(output.Child("index.html")),
+    EXPECT_EQ(ReadFileBytes(output.Child("index.html")),
               BuildIndexPage(frame->GatherItemLines(), frame->GatherStyleSettings()));
 }
 
@@ -131,7 +124,7 @@ TEST_F(GenerateTest, AFileInPlaceOfTheFolderIsNotTakenForIt)
     const std::string log = LogText();
     EXPECT_NE(log.find("Directory '" + path + "' couldn't be created"), std::string::npos) << log;
     EXPECT_EQ(log.find("has been generated"), std::string::npos) << log;
-    EXPECT_EQ(ReadBytes(path), "not a folder");
+    EXPECT_EQ(ReadFileBytes(path), "not a folder");
 }
 
 TEST_F(GenerateTest, AShortWriteOfTheStyleSheetIsReportedWithItsOwnLine)
@@ -155,7 +148,7 @@ TEST_F(GenerateTest, TitlesBeyondLatin1AreWrittenAsCharacterReferences)
     list->Clear();
     list->Append(wxString::FromUTF8("Caf\xC3\xA9 \xE2\x82\xAC|cafe.html"));
     ClickButton(ID_GENERATE);
-    const std::string page = ReadBytes(output.Child("index.html"));
+    const std::string page = ReadFileBytes(output.Child("index.html"));
     EXPECT_NE(page.find("<a href=\"cafe.html\">Caf\xE9 &#8364;</a>"), std::string::npos) << page;
     EXPECT_NE(page.find("charset=iso-8859-1"), std::string::npos);
 }

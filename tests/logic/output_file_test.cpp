@@ -1,4 +1,5 @@
 // Output paths and the single-write file writing of the generated text files.
+#include "support/file_bytes.h"
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -53,12 +54,6 @@ protected:
     }
     std::string PathOf(const char* name) const { return directory_ + "/" + name; }
 
-    static std::string ReadAll(const std::string& path)
-    {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
     std::string directory_;
 };
 
@@ -71,7 +66,7 @@ TEST_F(OutputFileTest, ReplacesALongerFileCompletely)
     }
     const std::string content("short\ncontent\0with a NUL\n", 25);
     EXPECT_EQ(WriteWholeFile(path, content), WriteOutcome::Complete);
-    EXPECT_EQ(ReadAll(path), content);
+    EXPECT_EQ(ReadFileBytes(path), content);
 }
 
 TEST_F(OutputFileTest, NewFileGetsReadWriteBitsFilteredByUmask)
@@ -91,7 +86,7 @@ TEST_F(OutputFileTest, PathBelowARegularFileIsNotCreated)
     std::ofstream(plain) << "not a directory";
     wxLogNull quiet;  // the toolkit's own error line is not what this test is about
     EXPECT_EQ(WriteWholeFile(plain + "/menu.css", "body {}\n"), WriteOutcome::NotCreated);
-    EXPECT_EQ(ReadAll(plain), "not a directory");
+    EXPECT_EQ(ReadFileBytes(plain), "not a directory");
 }
 
 TEST_F(OutputFileTest, FileSizeLimitGivesShortWrite)
@@ -113,7 +108,7 @@ TEST_F(OutputFileTest, FileSizeLimitGivesShortWrite)
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(WriteOutcome::ShortWrite));
-    EXPECT_EQ(ReadAll(path), std::string(kLimit, 'a'));
+    EXPECT_EQ(ReadFileBytes(path), std::string(kLimit, 'a'));
 }
 
 }  // namespace
