@@ -120,12 +120,12 @@ void MainFrame::WriteBackgroundImage(const wxString& fileName, BackgroundKind ki
 
 void MainFrame::WriteBrowserDetectScript()
 {
-    WriteTextFile(outputDirectoryText->GetValue(), "browserdetect.js", BrowserDetectScriptText(), false);
+    WriteTextFile(GatherStyleSettings().outputDirectory, "browserdetect.js", BrowserDetectScriptText(), false);
 }
 
 void MainFrame::WriteMenuScript()
 {
-    WriteTextFile(outputDirectoryText->GetValue(), "dynMenu.js", MenuScriptText(), false);
+    WriteTextFile(GatherStyleSettings().outputDirectory, "dynMenu.js", MenuScriptText(), false);
 }
 
 void MainFrame::WriteIndexPage()

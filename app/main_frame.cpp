@@ -37,10 +37,6 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
     : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), wxSize(500, 530), wxDEFAULT_FRAME_STYLE,
               wxFrameNameStr)
 {
-    backgroundColourText = "";
-    fontColourText = "";
-    borderColourText = "";
-
     wxIconBundle icons;
     icons.AddIcon(wxIcon(app_icon_32_xpm));
     icons.AddIcon(wxIcon(app_icon_16_xpm));
@@ -53,8 +49,7 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
 MainFrame::~MainFrame()
 {
     // The log box dies with this window: give the log back to whoever had it before.
-    if (previousLogTarget || logBox)
-        delete wxLog::SetActiveTarget(previousLogTarget);
+    delete wxLog::SetActiveTarget(previousLogTarget);
 }
 
 namespace {

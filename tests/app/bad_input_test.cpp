@@ -2,8 +2,9 @@
 // the outcome of every one of the eight files; from that follow the exact lines the log box
 // must show, in order, and what must (or must not) be on disk afterwards: nothing may be
 // reported as generated that was not written completely.
-#include "support/file_bytes.h"
 #include "frame_fixture.h"
+#include "support/file_bytes.h"
+#include "support/text_lines.h"
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
 #include "generator/site_files.h"
@@ -83,16 +84,6 @@ struct ExpectedLine {
     }
     std::string Describe() const { return fromToolkit ? "toolkit error with \"" + text + "\"" : "\"" + text + "\""; }
 };
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        lines.push_back(line);
-    return lines;
-}
 
 // Who writes the files: the test process as root, or with the file-system identity of the
 // unprivileged user "nobody", under whom permission bits count.

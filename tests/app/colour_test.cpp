@@ -1,7 +1,7 @@
 // The five colour buttons with the toolkit's colour dialog answered by the modal test hook, and
 // the style settings record that the writers read.
-#include "support/file_bytes.h"
 #include "frame_fixture.h"
+#include "support/file_bytes.h"
 #include "style/colour_palette.h"
 #include "support/dialog_testing.h"
 

@@ -1,7 +1,7 @@
 // A real generation run in a real main window: the files, their order, the result lines, the
 // link, and the failure paths.
-#include "support/file_bytes.h"
 #include "frame_fixture.h"
+#include "support/file_bytes.h"
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
 #include "generator/style_sheet_builder.h"

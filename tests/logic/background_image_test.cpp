@@ -14,39 +14,27 @@
 #include <wx/log.h>
 
 #include "generator/background_image.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 class SavedImageTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orrelis-image-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-    }
-    void TearDown() override
-    {
-        for (const std::string& path : saved_)
-            std::remove(path.c_str());
-        rmdir(directory_.c_str());
-    }
     std::string Save(const wxImage& image, const char* name, wxBitmapType type)
     {
-        const std::string path = directory_ + "/" + name;
-        saved_.push_back(path);
+        const std::string path = folder_.Child(name);
         EXPECT_TRUE(image.SaveFile(path, type)) << path;
         return path;
     }
 
-    std::string directory_;
-    std::vector<std::string> saved_;
+    TempFolder folder_;
 };
 
 std::vector<unsigned char> ReadBytes(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return std::vector<unsigned char>(std::istreambuf_iterator<char>(file), {});
+    const std::string bytes = ReadFileBytes(path);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 struct AlphaCase {

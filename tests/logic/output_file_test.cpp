@@ -1,5 +1,4 @@
 // Output paths and the single-write file writing of the generated text files.
-#include "support/file_bytes.h"
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -18,6 +17,8 @@
 
 #include "generator/output_file.h"
 #include "generator/site_files.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -40,21 +41,9 @@ TEST(OutputPath, SeparatorIsAlwaysAppendedAndNothingTrimmed)
 
 class OutputFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/orrelis-output-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory_ = pattern;
-    }
-    void TearDown() override
-    {
-        for (const char* name : {"menu.css", "plain", "short.css"})
-            std::remove((directory_ + "/" + name).c_str());
-        rmdir(directory_.c_str());
-    }
-    std::string PathOf(const char* name) const { return directory_ + "/" + name; }
+    std::string PathOf(const char* name) const { return folder_.Child(name); }
 
-    std::string directory_;
+    TempFolder folder_;
 };
 
 TEST_F(OutputFileTest, ReplacesALongerFileCompletely)

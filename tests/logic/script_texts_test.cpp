@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "generator/script_texts.h"
+#include "support/text_lines.h"
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream stream(text);
-    std::string line;
-    while (std::getline(stream, line))
-        lines.push_back(line);
-    return lines;
-}
 
 struct ScriptCase {
     const char* name;

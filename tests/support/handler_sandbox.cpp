@@ -1,5 +1,7 @@
 #include "support/handler_sandbox.h"
 
+#include "support/file_bytes.h"
+#include "support/text_lines.h"
 #include "support/wait_for.h"
 
 #include <wx/filename.h>
@@ -110,10 +112,5 @@ std::optional<std::vector<std::string>> HandlerSandbox::WaitForArguments(const s
 {
     if (!WaitFor([&] { return WasStarted(name); }, timeoutMs))
         return std::nullopt;
-    std::ifstream in(RecordPath(name));
-    std::vector<std::string> arguments;
-    std::string line;
-    while (std::getline(in, line))
-        arguments.push_back(line);
-    return arguments;
+    return SplitLines(ReadFileBytes(RecordPath(name)));
 }
