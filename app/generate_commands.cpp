@@ -1,28 +1,18 @@
-// The generation run: the output directory, the eight writers and the result lines in the log.
+// The Generate command: gathers the values once, hands them to the site run and shows its
+// result lines in the log box; and the chooser of the output directory.
 #include "app/main_frame.h"
-#include "generator/background_image.h"
 #include "generator/output_file.h"
-#include "generator/page_builder.h"
-#include "generator/script_texts.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/site_run.h"
 #include "hyperlink/hyper_link.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dirdlg.h>
-#include <wx/filename.h>
 #include <wx/listbox.h>
-#include <wx/mstream.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
-
-namespace {
-const char kGenerated[] = " has been generated.\n";
-const char kTextNotGenerated[] = " hasn't been\tgenerated.\n";
-const char kImageNotGenerated[] = " hasn't been generated.\n";
-}  // namespace
 
 StyleSettings MainFrame::GatherStyleSettings() const
 {
@@ -46,11 +36,11 @@ StyleSettings MainFrame::GatherStyleSettings() const
 void MainFrame::OnGenerate(wxCommandEvent&)
 {
     wxBusyCursor busy;
-    const wxString directory = outputDirectoryText->GetValue();
+    const wxArrayString itemLines = GatherItemLines();
+    const SiteRun run = RunOfCurrentValues(itemLines);
+    activeRun = &run;
     // A failure is logged by the toolkit into the log box; the writers run all the same.
-    if (!wxDirExists(directory))
-        wxMkdir(directory, 0777);
-
+    run.PrepareDirectory();
     WriteBrowserDetectScript();
     WriteMenuScript();
     WriteIndexPage();
@@ -59,8 +49,9 @@ void MainFrame::OnGenerate(wxCommandEvent&)
     WriteLinkBackgroundPng();
     WriteHoverBackgroundJpeg();
     WriteHoverBackgroundPng();
+    activeRun = nullptr;
 
-    viewLink->SetUrl("file://" + OutputPath(outputDirectoryText->GetValue(), "index.html"));
+    viewLink->SetUrl("file://" + OutputPath(outputDirectoryText->GetValue(), site_files::kIndexPage));
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
     wxBell();
 }
@@ -76,86 +67,58 @@ void MainFrame::OnChooseOutputDir(wxCommandEvent&)
         outputDirectoryText->SetValue(chosen);
 }
 
-void MainFrame::AppendResultLine(const wxString& path, const wxString& result)
+SiteRun MainFrame::RunOfCurrentValues(const wxArrayString& itemLines)
 {
-    logBox->AppendText(path + result);
+    return SiteRun(ViewItemLines(itemLines), GatherStyleSettings(),
+                   [this](const wxString& line) { logBox->AppendText(line); });
 }
 
-void MainFrame::WriteTextFile(const wxString& directory, const wxString& fileName,
-                              const std::string& content, bool reportShortWrite)
+void MainFrame::WriteSiteFile(SiteFile file)
 {
-    const wxString path = OutputPath(directory, fileName);
-    switch (WriteWholeFile(path, content)) {
-    case WriteOutcome::Complete:
-        AppendResultLine(path, kGenerated);
-        break;
-    case WriteOutcome::ShortWrite:
-        if (reportShortWrite)
-            AppendResultLine(path, kTextNotGenerated);
-        break;
-    case WriteOutcome::NotCreated:
-        // The toolkit has logged why the file could not be created.
-        break;
+    if (activeRun) {
+        activeRun->Write(file);
+        return;
     }
-}
-
-void MainFrame::WriteBackgroundImage(const wxString& fileName, BackgroundKind kind, bool png)
-{
-    const StyleSettings settings = GatherStyleSettings();
-    const wxString path = OutputPath(settings.outputDirectory, fileName);
-    const RgbColour& colour = kind == BackgroundKind::Hover ? settings.hoverColour : settings.menuColour;
-    const wxImage image = BuildBackgroundImage(colour, png, settings.transparency);
-    // Saving straight to a file name reports success even when the disk is full: the toolkit
-    // drops the write errors of its buffered file stream. The image is encoded in memory and
-    // written like the text files, so that only a complete file counts as saved.
-    wxMemoryOutputStream encoded;
-    bool saved = image.SaveFile(encoded, png ? wxBITMAP_TYPE_PNG : wxBITMAP_TYPE_JPEG);
-    if (saved) {
-        std::string bytes(encoded.GetLength(), '\0');
-        encoded.CopyTo(bytes.data(), bytes.size());
-        saved = WriteWholeFile(path, bytes) == WriteOutcome::Complete;
-    }
-    AppendResultLine(path, saved ? kGenerated : kImageNotGenerated);
+    const wxArrayString itemLines = GatherItemLines();
+    RunOfCurrentValues(itemLines).Write(file);
 }
 
 void MainFrame::WriteBrowserDetectScript()
 {
-    WriteTextFile(GatherStyleSettings().outputDirectory, "browserdetect.js", BrowserDetectScriptText(), false);
+    WriteSiteFile(SiteFile::BrowserDetectScript);
 }
 
 void MainFrame::WriteMenuScript()
 {
-    WriteTextFile(GatherStyleSettings().outputDirectory, "dynMenu.js", MenuScriptText(), false);
+    WriteSiteFile(SiteFile::MenuScript);
 }
 
 void MainFrame::WriteIndexPage()
 {
-    const StyleSettings settings = GatherStyleSettings();
-    WriteTextFile(settings.outputDirectory, "index.html", BuildIndexPage(GatherItemLines(), settings), false);
+    WriteSiteFile(SiteFile::IndexPage);
 }
 
 void MainFrame::WriteStyleSheet()
 {
-    const StyleSettings settings = GatherStyleSettings();
-    WriteTextFile(settings.outputDirectory, "menu.css", BuildStyleSheet(settings), true);
+    WriteSiteFile(SiteFile::StyleSheet);
 }
 
 void MainFrame::WriteLinkBackgroundJpeg()
 {
-    WriteBackgroundImage("link_bg.jpg", BackgroundKind::Link, false);
+    WriteSiteFile(SiteFile::LinkBackgroundJpeg);
 }
 
 void MainFrame::WriteLinkBackgroundPng()
 {
-    WriteBackgroundImage("link_bg.png", BackgroundKind::Link, true);
+    WriteSiteFile(SiteFile::LinkBackgroundPng);
 }
 
 void MainFrame::WriteHoverBackgroundJpeg()
 {
-    WriteBackgroundImage("hover_bg.jpg", BackgroundKind::Hover, false);
+    WriteSiteFile(SiteFile::HoverBackgroundJpeg);
 }
 
 void MainFrame::WriteHoverBackgroundPng()
 {
-    WriteBackgroundImage("hover_bg.png", BackgroundKind::Hover, true);
+    WriteSiteFile(SiteFile::HoverBackgroundPng);
 }

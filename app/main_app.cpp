@@ -2,6 +2,7 @@
 
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "program_version.h"
 
 #include <wx/image.h>
 
@@ -10,7 +11,7 @@
 #include <cstdlib>
 #include <limits>
 
-const char* const kProgramTitle = "Orrelis 0.1.4";
+const char* const kProgramTitle = "Orrelis " ORRELIS_VERSION_TEXT;
 
 namespace {
 const int kDefaultCoordinate = 50;

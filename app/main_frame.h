@@ -3,6 +3,7 @@
 // command and button click, the settings panel with all controls, and the writers of a
 // generation run.
 
+#include "generator/site_files.h"
 #include "style/style_settings.h"
 
 #include <wx/arrstr.h>
@@ -19,6 +20,7 @@ class wxRadioBox;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxHyperLink;
+class SiteRun;
 class wxTreeMultiCtrl;
 struct wxTreeMultiPlacement;
 
@@ -85,13 +87,11 @@ private:
 
     // Adds a line below the selected one at `depthChange` levels below its depth.
     void InsertItemBelowSelection(int depthChange, const wxString& defaultTitle);
-    // Writes one text file of the run and logs its result line.
-    void WriteTextFile(const wxString& directory, const wxString& fileName, const std::string& content,
-                       bool reportShortWrite);
-    // Writes one background image of the run and logs its result line.
-    enum class BackgroundKind { Link, Hover };
-    void WriteBackgroundImage(const wxString& fileName, BackgroundKind kind, bool png);
-    void AppendResultLine(const wxString& path, const wxString& result);
+    // Writes one file through the run of the Generate command in progress, or, called on its
+    // own, through a run of that one file with the values as they are now.
+    void WriteSiteFile(SiteFile file);
+    // A run of the item lines and the current settings whose result lines go to the log box.
+    SiteRun RunOfCurrentValues(const wxArrayString& itemLines);
 
     RgbColour menuColour = kInitialMenuColour;
     RgbColour hoverColour = kInitialHoverColour;
@@ -117,6 +117,8 @@ private:
     wxTextCtrl* outputDirectoryText = nullptr;
     wxHyperLink* viewLink = nullptr;
     wxTextCtrl* logBox = nullptr;
+    // The run of the Generate command while its writers are called, null otherwise.
+    const SiteRun* activeRun = nullptr;
     // The log target that was active before the log box took over; it comes back when the
     // frame is destroyed, so no message reaches a dead log box.
     wxLog* previousLogTarget = nullptr;

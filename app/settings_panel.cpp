@@ -27,12 +27,12 @@ wxSize WidthOnly(int width)
 }
 
 // Spin controls start at 0 to 100 with value 0, then get their own range and value.
-wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, int minimum, int maximum, int value)
+wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, const SettingRange& range, int value)
 {
     wxSpinCtrl* spin = new wxSpinCtrl(panel, wxID_ANY, "", wxDefaultPosition, WidthOnly(50),
                                       wxSP_ARROW_KEYS, 0, 100, 0);
     sizer->Add(spin, 0, 0, 0);
-    spin->SetRange(minimum, maximum);
+    spin->SetRange(range.minimum, range.maximum);
     spin->SetValue(value);
     return spin;
 }
@@ -81,27 +81,29 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
     AddButton(stylePanel, sizer, ID_FONT_COLOUR, "Font Colour", 80);
     AddButton(stylePanel, sizer, ID_BORDER_COLOUR, "Border Colour", 80);
 
-    transparencySpin = AddSpinControl(stylePanel, sizer, 0, 100, 90);
+    const StyleSettings defaults;
+    transparencySpin = AddSpinControl(stylePanel, sizer, kTransparencyRange, defaults.transparency);
     AddLabel(stylePanel, sizer, "Transparency (%)\n", 200);
-    itemWidthSpin = AddSpinControl(stylePanel, sizer, 1, 999, 120);
+    itemWidthSpin = AddSpinControl(stylePanel, sizer, kItemWidthRange, defaults.itemWidth);
     AddLabel(stylePanel, sizer, "Menu Item Width (px)\n", 200);
-    fontSizeSpin = AddSpinControl(stylePanel, sizer, 8, 72, 12);
+    fontSizeSpin = AddSpinControl(stylePanel, sizer, kFontSizeRange, defaults.fontSize);
     AddLabel(stylePanel, sizer, "Font Size (px)\n", 200);
 
-    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, "verdana,serif", wxDefaultPosition, WidthOnly(80));
+    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, defaults.fontFamily, wxDefaultPosition, WidthOnly(80));
     sizer->Add(fontFamilyText, 0, 0, 0);
     AddLabel(stylePanel, sizer, "Font Family\n", 200);
 
     const wxString alignments[] = {"Left", "Center", "Right"};
     textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
     sizer->Add(textAlignChoice, 0, 0, 0);
-    textAlignChoice->SetSelection(1);
+    textAlignChoice->SetSelection(defaults.textAlign);
     AddLabel(stylePanel, sizer, "Text Align\n", 160);
 
     const wxString layouts[] = {"Horizontally", "Vertically"};
     menuAlignmentRadio = new wxRadioBox(stylePanel, wxID_ANY, "Menu Aligment", wxDefaultPosition,
                                         wxDefaultSize, 2, layouts, 1, wxRA_SPECIFY_COLS);
     sizer->Add(menuAlignmentRadio, 0, 0, 0);
+    menuAlignmentRadio->SetSelection(defaults.menuAlignment);
 
     stylePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, stylePanel, "", placement, 0);
@@ -146,7 +148,7 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     AddButton(generatePanel, sizer, ID_CHOOSE_OUTPUT_DIR, "...", 25);
     dummyTextCheck = new wxCheckBox(generatePanel, wxID_ANY, "Dummy Text", wxDefaultPosition, WidthOnly(120));
     sizer->Add(dummyTextCheck, 0, 0, 0);
-    dummyTextCheck->SetValue(true);
+    dummyTextCheck->SetValue(StyleSettings().dummyText);
     AddButton(generatePanel, sizer, ID_GENERATE, "Generate", 80);
 
     viewLink = new wxHyperLink(generatePanel, wxID_ANY, "View generated Menu", wxDefaultPosition,

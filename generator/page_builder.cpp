@@ -2,6 +2,9 @@
 
 #include "generator/latin1_text.h"
 #include "menu/item_line.h"
+#include "menu/menu_check.h"
+
+#include <cstring>
 
 namespace {
 
@@ -17,7 +20,6 @@ const char kPageHead[] =
 // The first entry fragment supplies the line feed after the list's start tag.
 const char kMenuStart[] = "<div id=\"navi\">\n<ul id=\"menu\">";
 
-constexpr int kDeepestDepth = 3;
 
 // Opening pieces indexed by [previous depth][depth]; nullptr where the pair writes nothing
 // (a step more than one level deeper). A top-level entry after a top-level entry gets no
@@ -77,34 +79,42 @@ const char kDummyText[] =
 
 const char kPageEnd[] = "</body>\n</html>\n";
 
-bool IsWrittenDepth(int depth)
-{
-    return depth >= 0 && depth <= kDeepestDepth;
-}
-
 const char* OpeningPiece(int previousDepth, int depth)
 {
-    if (!IsWrittenDepth(previousDepth) || !IsWrittenDepth(depth))
+    if (!EntryFollows(previousDepth, depth))
         return nullptr;
     return kOpeningPieces[previousDepth][depth];
 }
 
+// A generous guess of the page's length, so that the page grows in one allocation.
+size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
+{
+    // The longest opening piece climbs from the deepest level back to the top.
+    const size_t longestPiece =
+        std::strlen(kOpeningPieces[kDeepestDepth][0]) + sizeof(kAfterLink) + sizeof(kTopLevelEntryEnd);
+    size_t length = sizeof(kPageHead) + sizeof(kMenuStart) + std::strlen(kMenuClosings[kDeepestDepth]) +
+                    sizeof(kDummyText) + sizeof(kPageEnd);
+    for (const MenuEntryView& entry : entries)
+        length += entry.title.size() + entry.link.size() + longestPiece;
+    return length;
+}
+
 }  // namespace
 
-std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& settings)
+std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
 {
-    std::string page(kPageHead);
+    std::string page;
+    page.reserve(EstimatedPageLength(entries));
+    page += kPageHead;
     page += kMenuStart;
 
     int previousDepth = 0;
-    const size_t lineCount = itemLines.GetCount();
-    for (size_t i = 0; i < lineCount; ++i) {
-        const ItemLine entry = ParseItemLine(itemLines[i]);
+    for (const MenuEntryView& entry : entries) {
         if (const char* opening = OpeningPiece(previousDepth, entry.depth)) {
             page += opening;
-            page += HtmlLatin1(entry.link);
+            AppendHtmlLatin1(page, entry.link);
             page += kAfterLink;
-            page += HtmlLatin1(entry.title);
+            AppendHtmlLatin1(page, entry.title);
             page += entry.depth == 0 ? kTopLevelEntryEnd : kNestedEntryEnd;
         }
         // Skipped entries still count as the previous depth of the next one.
@@ -119,4 +129,9 @@ std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& 
         page += kDummyText;
     page += kPageEnd;
     return page;
+}
+
+std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& settings)
+{
+    return BuildIndexPage(ViewItemLines(itemLines), settings);
 }

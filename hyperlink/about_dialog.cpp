@@ -1,6 +1,7 @@
 #include "hyperlink/about_dialog.h"
 
 #include "hyperlink/hyper_link.h"
+#include "program_version.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -42,7 +43,7 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style, "dialog")
 {
-    new wxStaticText(this, wxID_ANY, "Orrelis 0.1.4 beta", wxPoint(kColumnX, 10), wxDefaultSize,
+    new wxStaticText(this, wxID_ANY, "Orrelis " ORRELIS_VERSION_TEXT " beta", wxPoint(kColumnX, 10), wxDefaultSize,
                      0, "statictextlink1");
     new wxStaticText(this, wxID_ANY, "Free to use, share and change.",
                      wxPoint(kColumnX, 30), wxDefaultSize, 0, "statictextlink1");

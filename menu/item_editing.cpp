@@ -11,5 +11,5 @@ int ItemLineDepth(const wxString& line)
 
 bool CanNestBelow(int depth)
 {
-    return depth != kDeepestItemDepth;
+    return depth != kDeepestDepth;
 }

@@ -1,22 +1,57 @@
 #include "menu/item_line.h"
 
-ItemLine ParseItemLine(const wxString& line)
+static_assert(wxUSE_UNICODE_WCHAR, "menu entries are viewed as the wide characters a wxString holds");
+
+std::wstring_view ViewOf(const wxString& text)
 {
-    ItemLine parsed;
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
+MenuEntryView ViewItemLine(const wxString& line)
+{
+    const std::wstring_view text = ViewOf(line);
+    MenuEntryView entry;
     size_t separator = 0;
-    size_t position = 0;
-    for (wxString::const_iterator it = line.begin(); it != line.end(); ++it, ++position) {
-        if (*it == '+')
-            ++parsed.depth;
-        else if (*it == '|')
+    for (size_t position = 0; position < text.size(); ++position) {
+        if (text[position] == L'+')
+            ++entry.depth;
+        else if (text[position] == L'|')
             separator = position;
     }
-    const size_t titleStart = static_cast<size_t>(parsed.depth);
+    const size_t titleStart = static_cast<size_t>(entry.depth);
     if (separator > titleStart)
-        parsed.title = line.Mid(titleStart, separator - titleStart);
+        entry.title = text.substr(titleStart, separator - titleStart);
     // Without any "|" the separator stays at 0, so the link loses the first character.
-    if (separator + 1 <= line.length())
-        parsed.link = line.Mid(separator + 1);
+    if (separator + 1 <= text.size())
+        entry.link = text.substr(separator + 1);
+    return entry;
+}
+
+std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines)
+{
+    std::vector<MenuEntryView> entries;
+    entries.reserve(lines.size());
+    for (const wxString& line : lines)
+        entries.push_back(ViewItemLine(line));
+    return entries;
+}
+
+std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries)
+{
+    std::vector<MenuEntryView> views;
+    views.reserve(entries.size());
+    for (const ItemLine& entry : entries)
+        views.push_back({entry.depth, ViewOf(entry.title), ViewOf(entry.link)});
+    return views;
+}
+
+ItemLine ParseItemLine(const wxString& line)
+{
+    const MenuEntryView entry = ViewItemLine(line);
+    ItemLine parsed;
+    parsed.depth = entry.depth;
+    parsed.title = wxString(entry.title.data(), entry.title.size());
+    parsed.link = wxString(entry.link.data(), entry.link.size());
     return parsed;
 }
 

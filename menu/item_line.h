@@ -2,14 +2,36 @@
 // The text form of one menu entry: "+" once per nesting level, the title, "|", the link.
 // The item list in the main window holds these lines; there is no other model of the menu.
 
+#include <string_view>
+#include <vector>
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
+
+// The deepest level a menu entry can have; the page holds nothing deeper.
+constexpr int kDeepestDepth = 3;
 
 struct ItemLine {
     int depth = 0;
     wxString title;
     wxString link;
 };
+
+// One menu entry as the page writes it: its depth and views of its title and link. The views
+// point into strings that must outlive the entry; nothing is copied.
+struct MenuEntryView {
+    int depth = 0;
+    std::wstring_view title;
+    std::wstring_view link;
+};
+
+// The characters of a string as a view, valid while the string lives unchanged.
+std::wstring_view ViewOf(const wxString& text);
+
+// ParseItemLine's split, as views into the line.
+MenuEntryView ViewItemLine(const wxString& line);
+std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines);
+std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries);
 
 // Splits a line into depth, title and link. Never fails: every "+" anywhere counts as one
 // level, the last "|" separates title from link, and the first `depth` characters are

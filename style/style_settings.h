@@ -24,18 +24,31 @@ constexpr RgbColour kInitialBackgroundColour{255, 255, 255};
 constexpr RgbColour kInitialFontColour{0, 0, 0};
 constexpr RgbColour kInitialBorderColour{102, 102, 102};
 
+// The inclusive range of a numeric setting, shared by the spin controls and the command line.
+struct SettingRange {
+    int minimum;
+    int maximum;
+
+    bool Contains(int value) const { return value >= minimum && value <= maximum; }
+};
+
+constexpr SettingRange kTransparencyRange{0, 100};
+constexpr SettingRange kItemWidthRange{1, 999};
+constexpr SettingRange kFontSizeRange{8, 72};
+
 enum TextAlignIndex { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
 enum MenuAlignmentIndex { MenuHorizontal = 0, MenuVertical = 1 };
 
+// A default-constructed record holds every setting's start value.
 struct StyleSettings {
     RgbColour menuColour = kInitialMenuColour;
     RgbColour hoverColour = kInitialHoverColour;
     wxString backgroundColourText;  // "#RRGGBB", empty until the colour is first chosen
     wxString fontColourText;
     wxString borderColourText;
-    int transparency = 90;          // 0 to 100
-    int itemWidth = 120;            // 1 to 999 pixels
-    int fontSize = 12;              // 8 to 72 pixels
+    int transparency = 90;          // kTransparencyRange, percent
+    int itemWidth = 120;            // kItemWidthRange, pixels
+    int fontSize = 12;              // kFontSizeRange, pixels
     wxString fontFamily = "verdana,serif";
     int textAlign = TextAlignCenter;
     int menuAlignment = MenuHorizontal;
@@ -45,3 +58,6 @@ struct StyleSettings {
 
 // "#" and the three channels as two upper-case hex digits each, e.g. "#FF8000".
 wxString ColourText(const RgbColour& colour);
+
+// Reads "#RRGGBB" in either case; false for any other text.
+bool ParseColourText(const wxString& text, RgbColour& colour);

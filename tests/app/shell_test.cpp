@@ -1,5 +1,6 @@
 // The application shell: window position from the command line, the menus and their
 // accelerators, Exit and Help, as a user meets them.
+#include "program_version.h"
 #include "app/main_app.h"
 #include "frame_fixture.h"
 #include "menu/item_line.h"
@@ -104,7 +105,7 @@ protected:
 
 TEST_F(ShellTest, FrameHasTitleSizeAndNoStatusOrToolBar)
 {
-    EXPECT_EQ(frame->GetTitle(), "Orrelis 0.1.4");
+    EXPECT_EQ(frame->GetTitle(), wxString("Orrelis ") + kProgramVersion);
     EXPECT_EQ(frame->GetSize(), wxSize(500, 530));
     EXPECT_EQ(frame->GetScreenPosition(), wxPoint(50, 50));
     EXPECT_EQ(frame->GetStatusBar(), nullptr);

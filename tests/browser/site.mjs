@@ -1,5 +1,5 @@
 // Finds the generated sites for the browser tests: folders named by the environment, or
-// folders written on the spot by the orrelis_write_site tool.
+// folders written on the spot by orrelis-generate (default entries and settings).
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -13,13 +13,14 @@ process.on('exit', () => {
 });
 
 function writeSite(vertical) {
-  const tool = process.env.ORRELIS_WRITE_SITE;
+  const tool = process.env.ORRELIS_GENERATE;
   if (!tool) {
     throw new Error('Set ORRELIS_SITE_DIR and ORRELIS_VERTICAL_SITE_DIR to generated sites, '
-      + 'or ORRELIS_WRITE_SITE to the orrelis_write_site program');
+      + 'or ORRELIS_GENERATE to the orrelis-generate program');
   }
   const directory = mkdtempSync(path.join(tmpdir(), vertical ? 'orrelis-vertical-' : 'orrelis-site-'));
-  execFileSync(tool, vertical ? [directory, '--vertical'] : [directory], { stdio: 'pipe' });
+  const layout = vertical ? ['--layout', 'vertical'] : [];
+  execFileSync(tool, ['--quiet', '--output', directory, ...layout], { stdio: 'pipe' });
   return directory;
 }
 

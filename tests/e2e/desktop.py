@@ -29,7 +29,7 @@ config.config.logDebugToStdOut = False
 import dogtail.tree  # noqa: E402  (reads the configuration above on import)
 import pyatspi  # noqa: E402
 
-PROGRAM_TITLE = "Orrelis 0.1.4"
+PROGRAM_TITLE = "Orrelis " + os.environ["ORRELIS_VERSION"]
 SITE_FILES = ["browserdetect.js", "dynMenu.js", "index.html", "menu.css",
               "link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"]
 

@@ -48,7 +48,7 @@ TEST_P(PngAlphaTest, PngKeepsColourAndTwiceTheTransparencyAsAlpha)
 {
     const RgbColour colour{18, 52, 86};
     const std::string path =
-        Save(BuildBackgroundImage(colour, true, GetParam().transparency), "link_bg.png",
+        Save(BuildBackgroundImage(colour, ImageFormat::Png, GetParam().transparency), "link_bg.png",
              wxBITMAP_TYPE_PNG);
 
     // Signature (8), chunk length (4), "IHDR" (4), width (4), height (4), bit depth, colour type.
@@ -88,7 +88,7 @@ class JpegColourTest : public SavedImageTest, public ::testing::WithParamInterfa
 TEST_P(JpegColourTest, JpegCarriesTheColourAloneWithinAFewUnits)
 {
     const JpegCase& example = GetParam();
-    const wxImage image = BuildBackgroundImage(example.colour, false, example.transparency);
+    const wxImage image = BuildBackgroundImage(example.colour, ImageFormat::Jpeg, example.transparency);
     EXPECT_FALSE(image.HasAlpha());
     const std::string path = Save(image, "hover_bg.jpg", wxBITMAP_TYPE_JPEG);
 
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(BackgroundImage, JpegColourTest,
 TEST(BackgroundImage, InMemoryPixelIsExactlyTheColour)
 {
     const RgbColour colour{1, 2, 253};
-    const wxImage image = BuildBackgroundImage(colour, true, 35);
+    const wxImage image = BuildBackgroundImage(colour, ImageFormat::Png, 35);
     ASSERT_TRUE(image.IsOk());
     EXPECT_EQ(image.GetSize(), wxSize(1, 1));
     EXPECT_EQ(image.GetRed(0, 0), 1);

@@ -96,7 +96,7 @@ TEST(DefaultItemLines, NestOnlyOneLevelAtATimeAndNoDeeperThanThree)
     for (const wxString& line : DefaultItemLines()) {
         const int depth = ParseItemLine(line).depth;
         EXPECT_LE(depth, previous + 1) << line;
-        EXPECT_LE(depth, kDeepestItemDepth) << line;
+        EXPECT_LE(depth, kDeepestDepth) << line;
         previous = depth;
     }
 }

@@ -1,5 +1,6 @@
 // The About box: its geometry, its texts and links, and how it closes.
 
+#include "program_version.h"
 #include "hyperlink/about_dialog.h"
 
 #include "hyperlink/hyper_link.h"
@@ -105,7 +106,7 @@ TEST_F(AboutDialogTest, ChildrenStandInOneColumnInOrder)
         wxString label;  // empty: any text
         wxString name;
     } const expected[] = {
-        {{60, 10}, false, "Orrelis 0.1.4 beta", "statictextlink1"},
+        {{60, 10}, false, wxString("Orrelis ") + kProgramVersion + " beta", "statictextlink1"},
         {{60, 30}, false, "", "statictextlink1"},
         {{60, 50}, true, "corvath.example.com", ""},
         {{60, 70}, false, build, "statictextlink1"},

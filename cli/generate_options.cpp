@@ -1,0 +1,177 @@
+#include "cli/generate_options.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+const char kOutputFolderName[] = "Output";
+
+const char* const kTextAlignNames[] = {"left", "center", "right"};
+const char* const kLayoutNames[] = {"horizontal", "vertical"};
+
+struct ColourOption {
+    const char* name;
+    RgbColour StyleSettings::*colour;  // set for the colours that paint images
+    wxString StyleSettings::*text;     // set for the colours written as text
+};
+
+const ColourOption kColourOptions[] = {
+    {"menu-colour", &StyleSettings::menuColour, nullptr},
+    {"hover-colour", &StyleSettings::hoverColour, nullptr},
+    {"background-colour", nullptr, &StyleSettings::backgroundColourText},
+    {"font-colour", nullptr, &StyleSettings::fontColourText},
+    {"border-colour", nullptr, &StyleSettings::borderColourText},
+};
+
+struct NumberOption {
+    const char* name;
+    const char* help;
+    const SettingRange& range;
+    int StyleSettings::*value;
+};
+
+const NumberOption kNumberOptions[] = {
+    {"transparency", "opacity of the menu background in percent", kTransparencyRange, &StyleSettings::transparency},
+    {"item-width", "width of a menu item in pixels", kItemWidthRange, &StyleSettings::itemWidth},
+    {"font-size", "font size in pixels", kFontSizeRange, &StyleSettings::fontSize},
+};
+
+// "a, b or c" from the names.
+template <size_t count>
+wxString NameList(const char* const (&names)[count])
+{
+    wxString list;
+    for (size_t at = 0; at < count; ++at)
+        list << (at == 0 ? "" : at + 1 == count ? " or " : ", ") << names[at];
+    return list;
+}
+
+template <size_t count>
+wxString ChoiceHelp(const char* const (&names)[count], int defaultIndex)
+{
+    return NameList(names) + " (default " + names[defaultIndex] + ")";
+}
+
+wxString Problem(const wxString& option, const wxString& value, const wxString& what)
+{
+    return wxString::Format("--%s: '%s' %s", option, value, what);
+}
+
+wxString ReadColour(const wxCmdLineParser& parser, const ColourOption& option, StyleSettings& settings)
+{
+    wxString text;
+    if (!parser.Found(option.name, &text))
+        return wxString();
+    RgbColour colour;
+    if (!ParseColourText(text, colour))
+        return Problem(option.name, text, "is not a colour of the form #RRGGBB");
+    if (option.colour)
+        settings.*option.colour = colour;
+    else
+        settings.*option.text = ColourText(colour);
+    return wxString();
+}
+
+wxString ReadNumber(const wxCmdLineParser& parser, const NumberOption& option, StyleSettings& settings)
+{
+    wxString text;
+    if (!parser.Found(option.name, &text))
+        return wxString();
+    long value = 0;
+    if (!text.ToLong(&value, 10))
+        return Problem(option.name, text, "is not a whole number");
+    if (!option.range.Contains(static_cast<int>(value)) || value != static_cast<int>(value))
+        return Problem(option.name, text,
+                       wxString::Format("is out of range %d to %d", option.range.minimum, option.range.maximum));
+    settings.*option.value = static_cast<int>(value);
+    return wxString();
+}
+
+// Finds the value among the names; its index goes into `index`.
+template <size_t count>
+wxString ReadChoice(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
+                    int& index)
+{
+    wxString text;
+    if (!parser.Found(option, &text))
+        return wxString();
+    for (size_t at = 0; at < count; ++at) {
+        if (text == names[at]) {
+            index = static_cast<int>(at);
+            return wxString();
+        }
+    }
+    return Problem(option, text, "is not " + NameList(names));
+}
+
+wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder, StyleSettings& settings)
+{
+    wxString text;
+    if (!parser.Found("output", &text)) {
+        if (currentFolder.empty())
+            return "the current folder cannot be read; give the output directory with --output";
+        text = currentFolder + wxFileName::GetPathSeparator() + kOutputFolderName;
+    }
+    if (text.Strip(wxString::both).empty())
+        return "--output: no output directory given";
+    settings.outputDirectory = text;
+    return wxString();
+}
+
+}  // namespace
+
+void DescribeGenerateOptions(wxCmdLineParser& parser)
+{
+    parser.SetSwitchChars("-");
+    parser.AddUsageText("Writes the eight files of an Orrelis menu site: index.html, menu.css, "
+                        "dynMenu.js, browserdetect.js and four background images.");
+    const StyleSettings defaults;
+    parser.AddOption("o", "output", "the output directory (default: ./Output)");
+    parser.AddLongOption("menu-colour", "menu background, #RRGGBB (default " + ColourText(defaults.menuColour) + ")");
+    parser.AddLongOption("hover-colour", "hover background, #RRGGBB (default " + ColourText(defaults.hoverColour) + ")");
+    parser.AddLongOption("background-colour", "page background, #RRGGBB (default: none)");
+    parser.AddLongOption("font-colour", "link text colour, #RRGGBB (default: none)");
+    parser.AddLongOption("border-colour", "item border colour, #RRGGBB (default: none)");
+    for (const NumberOption& option : kNumberOptions)
+        parser.AddLongOption(option.name, wxString::Format("%s, %d to %d (default %d)", option.help,
+                                                           option.range.minimum, option.range.maximum,
+                                                           defaults.*option.value));
+    parser.AddLongOption("font-family", "CSS font family (default " + defaults.fontFamily + ")");
+    parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, defaults.textAlign));
+    parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, defaults.menuAlignment));
+    parser.AddLongSwitch("no-dummy-text", "leave the placeholder text out of the page");
+    parser.AddLongSwitch("print-menu", "print the entry lines that would be used and write nothing");
+    parser.AddLongSwitch("check", "report entries the page would leave out or read differently; write nothing");
+    parser.AddSwitch("q", "quiet", "print no result lines and no warnings");
+    parser.AddLongSwitch("version", "print the version and exit");
+    parser.AddSwitch("h", "help", "show this help and exit", wxCMD_LINE_OPTION_HELP);
+    parser.AddParam("MENU-FILE", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
+                             GenerateRequest& request)
+{
+    StyleSettings& settings = request.settings;
+    wxString problem = ReadOutput(parser, currentFolder, settings);
+    for (const ColourOption& option : kColourOptions)
+        if (problem.empty())
+            problem = ReadColour(parser, option, settings);
+    for (const NumberOption& option : kNumberOptions)
+        if (problem.empty())
+            problem = ReadNumber(parser, option, settings);
+    if (problem.empty())
+        problem = ReadChoice(parser, "text-align", kTextAlignNames, settings.textAlign);
+    if (problem.empty())
+        problem = ReadChoice(parser, "layout", kLayoutNames, settings.menuAlignment);
+    if (!problem.empty())
+        return problem;
+
+    parser.Found("font-family", &settings.fontFamily);
+    settings.dummyText = !parser.Found("no-dummy-text");
+    request.printMenu = parser.Found("print-menu");
+    request.check = parser.Found("check");
+    request.quiet = parser.Found("quiet");
+    if (parser.GetParamCount() > 0)
+        request.menuFile = parser.GetParam(0);
+    return wxString();
+}

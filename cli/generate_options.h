@@ -1,0 +1,25 @@
+#pragma once
+// The command line of orrelis-generate: which options it takes, and how their texts become
+// the same settings record that the main window fills from its controls.
+
+#include <wx/cmdline.h>
+#include <wx/string.h>
+
+#include "style/style_settings.h"
+
+// What one call of the program asks for.
+struct GenerateRequest {
+    StyleSettings settings;   // the window's start values with every given option applied
+    wxString menuFile;        // empty: the default entries; "-": standard input
+    bool printMenu = false;   // print the entry lines and write nothing
+    bool check = false;       // report findings and write nothing
+    bool quiet = false;       // no result lines, no warnings
+};
+
+// Declares every option, switch and the optional menu file on the parser.
+void DescribeGenerateOptions(wxCmdLineParser& parser);
+
+// Reads a parsed command line into the request. Returns an empty text when every value is
+// valid, else one line naming the option and what is wrong with its value.
+wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
+                             GenerateRequest& request);

@@ -1,0 +1,93 @@
+#include "generator/site_run.h"
+
+#include "generator/background_image.h"
+#include "generator/output_file.h"
+#include "generator/page_builder.h"
+#include "generator/script_texts.h"
+#include "generator/style_sheet_builder.h"
+
+#include <wx/filefn.h>
+
+namespace {
+
+const char kGenerated[] = " has been generated.\n";
+const char kStyleSheetNotGenerated[] = " hasn't been\tgenerated.\n";
+const char kImageNotGenerated[] = " hasn't been generated.\n";
+
+bool IsImage(SiteFile file)
+{
+    return file >= SiteFile::LinkBackgroundJpeg;
+}
+
+std::string EncodeImage(SiteFile file, const StyleSettings& settings)
+{
+    const bool hover = file == SiteFile::HoverBackgroundJpeg || file == SiteFile::HoverBackgroundPng;
+    const bool png = file == SiteFile::LinkBackgroundPng || file == SiteFile::HoverBackgroundPng;
+    return EncodeBackgroundImage(hover ? settings.hoverColour : settings.menuColour,
+                                 png ? ImageFormat::Png : ImageFormat::Jpeg, settings.transparency);
+}
+
+// The result text that follows the path, or nullptr where a file adds no line: a text file
+// that could not be created (the toolkit has said why) or was cut short, except the style
+// sheet, which reports a short write.
+const char* ResultText(SiteFile file, WriteOutcome outcome)
+{
+    if (outcome == WriteOutcome::Complete)
+        return kGenerated;
+    if (IsImage(file))
+        return kImageNotGenerated;
+    if (file == SiteFile::StyleSheet && outcome == WriteOutcome::ShortWrite)
+        return kStyleSheetNotGenerated;
+    return nullptr;
+}
+
+}  // namespace
+
+std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entries,
+                          const StyleSettings& settings)
+{
+    switch (file) {
+    case SiteFile::BrowserDetectScript:
+        return BrowserDetectScriptText();
+    case SiteFile::MenuScript:
+        return MenuScriptText();
+    case SiteFile::IndexPage:
+        return BuildIndexPage(entries, settings);
+    case SiteFile::StyleSheet:
+        return BuildStyleSheet(settings);
+    default:
+        return EncodeImage(file, settings);
+    }
+}
+
+SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink)
+    : entries(std::move(entries)), settings(std::move(settings)), sink(std::move(sink))
+{
+}
+
+void SiteRun::PrepareDirectory() const
+{
+    if (!wxDirExists(settings.outputDirectory))
+        wxMkdir(settings.outputDirectory, 0777);
+}
+
+bool SiteRun::Write(SiteFile file) const
+{
+    const wxString path = OutputPath(settings.outputDirectory, SiteFileName(file));
+    const std::string bytes = BuildSiteFile(file, entries, settings);
+    // An image that could not be encoded is not written at all.
+    const WriteOutcome outcome = IsImage(file) && bytes.empty() ? WriteOutcome::NotCreated
+                                                                 : WriteWholeFile(path, bytes);
+    if (const char* result = ResultText(file, outcome))
+        sink(path + result);
+    return outcome == WriteOutcome::Complete;
+}
+
+bool SiteRun::WriteAll() const
+{
+    PrepareDirectory();
+    bool allWritten = true;
+    for (size_t index = 0; index < site_files::kFileCount; ++index)
+        allWritten = Write(SiteFileAt(index)) && allWritten;
+    return allWritten;
+}
