@@ -1,0 +1,73 @@
+// --check and --print-menu: what the page would make of a menu file, and the lines that would
+// be used, without writing anything.
+#include "cli_fixture.h"
+#include "menu/item_line.h"
+
+namespace {
+
+// Line numbers count every line of the file, blank ones included.
+const char kMenuWithFindings[] =
+    "Home|index.html\n"                 // 1
+    "\n"                                // 2
+    "+News|news.html\n"                 // 3
+    "+++Jump|jump.html\n"               // 4: two levels deeper than line 3
+    "C++ Corner|cpp.html\n"             // 5: "+" inside the title (depth 2 after 3)
+    "+Deep\r\n"                         // 6: no "|"
+    "++++Too deep|deep.html\n"          // 7: depth 4 (and a step of three)
+    "Back|back.html\n"                  // 8: follows an entry deeper than 3
+    "Fine|fine.html\n";                 // 9
+
+TEST_F(CommandLineTest, CheckReportsEachFindingWithItsLineNumberAndExitsOne)
+{
+    const std::string menu = WriteFile("menu.txt", kMenuWithFindings);
+    const CommandResult result = Generate({"--check", menu});
+    EXPECT_EQ(result.exitStatus, 1);
+    const std::string place = menu + ":";
+    EXPECT_EQ(result.output,
+              place + "4: left out of the page: it steps from depth 1 to 3, more than one level deeper than the entry before it\n" +
+              place + "5: has a \"+\" inside the title or link, which counts as one more level\n" +
+              place + "6: has no \"|\" between title and link, so the link loses its first character\n" +
+              place + "7: left out of the page: its depth 4 is above 3\n" +
+              place + "8: left out of the page: it follows an entry deeper than 3\n");
+    EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
+}
+
+TEST_F(CommandLineTest, CheckOfAGoodMenuReportsNothingAndExitsZero)
+{
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--check"},
+                                                      {"--check", WriteFile("good.txt", "A|a.html\n+B|b.html\n++C|c.html\nD|d.html\n")}}) {
+        const CommandResult result = Generate(arguments);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.errors, "");
+    }
+    EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
+}
+
+TEST_F(CommandLineTest, NormalRunWarnsOnStandardErrorAndGoesOn)
+{
+    const CommandResult result = Generate({"-o", "site", "-"}, "Top|top.html\n++Lost|lost.html\n");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, SuccessLines("site"));
+    EXPECT_EQ(result.errors, "orrelis-generate: standard input:2: warning: left out of the page: it steps from "
+                             "depth 0 to 2, more than one level deeper than the entry before it\n");
+    const CommandResult quiet = Generate({"-q", "-o", "site", "-"}, "Top|top.html\n++Lost|lost.html\n");
+    EXPECT_EQ(quiet.exitStatus, 0);
+    EXPECT_EQ(quiet.output + quiet.errors, "");
+}
+
+TEST_F(CommandLineTest, PrintMenuPrintsTheLinesThatWouldBeUsedAndWritesNothing)
+{
+    const CommandResult file = Generate({"--print-menu", "-"}, "\xEF\xBB\xBFOne|1.html\r\n\r\n  \n+Two \xE2\x82\xAC|2.html");
+    EXPECT_EQ(file.exitStatus, 0);
+    EXPECT_EQ(file.output, "One|1.html\n+Two \xE2\x82\xAC|2.html\n");
+
+    const CommandResult defaults = Generate({"--print-menu"});
+    std::string expected;
+    for (const wxString& line : DefaultItemLines())
+        expected += line.ToStdString(wxConvUTF8) + "\n";
+    EXPECT_EQ(defaults.output, expected);
+    EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// Runs the built orrelis-generate in a temporary working folder, without a display.
+
+#include "generator/site_files.h"
+#include "support/command_run.h"
+#include "support/file_bytes.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandResult Generate(std::vector<std::string> arguments, const std::string& input = "")
+    {
+        arguments.insert(arguments.begin(), ORRELIS_GENERATE_EXECUTABLE);
+        return RunCommand(arguments, input, work.Path());
+    }
+
+    // Writes a file into the working folder and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = work.Child(name);
+        FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+        return path;
+    }
+
+    // The eight result lines of a complete run into `directory`.
+    static std::string SuccessLines(const std::string& directory)
+    {
+        std::string lines;
+        for (const char* file : site_files::kRunOrder)
+            lines += directory + "/" + file + " has been generated.\n";
+        return lines;
+    }
+
+    TempFolder work;
+};
