@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +40,9 @@ bool ReadMenuBytes(const wxString& menuFile, std::string& bytes, wxString& probl
         problem = CannotRead(menuFile, errno);
         return false;
     }
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode))
+        bytes.reserve(static_cast<size_t>(status.st_size));
     char buffer[1 << 16];
     size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -54,14 +58,10 @@ bool ReadMenuBytes(const wxString& menuFile, std::string& bytes, wxString& probl
 // The item lines of the request: the menu file's, or the default entries numbered from 1.
 bool LoadItemLines(const wxString& menuFile, MenuFileLines& menu, wxString& problem)
 {
-    if (menuFile.empty()) {
-        menu.lines = DefaultItemLines();
-        for (size_t index = 0; index < menu.lines.size(); ++index)
-            menu.lineNumbers.push_back(index + 1);
-        return true;
-    }
     std::string bytes;
-    if (!ReadMenuBytes(menuFile, bytes, problem))
+    if (menuFile.empty())
+        bytes = DefaultMenuFileText();
+    else if (!ReadMenuBytes(menuFile, bytes, problem))
         return false;
     menu = SplitMenuFile(bytes);
     if (menu.invalidLine != 0) {
@@ -102,8 +102,8 @@ int Generate(const GenerateRequest& request)
         return kExitBadInput;
     }
     if (request.printMenu) {
-        for (const wxString& line : menu.lines)
-            PrintResult(line + "\n");
+        for (const std::wstring_view line : menu.lines)
+            PrintResult(wxString(line.data(), line.size()) + "\n");
         return kExitSuccess;
     }
     const int findings = ReportFindings(request, menu);

@@ -6,15 +6,22 @@ namespace {
 
 constexpr wxUint32 kLastLatin1Character = 0xFF;
 
+// Copies each run of Latin-1 characters straight into the bytes and writes a reference for
+// every character above it.
 template <typename ReferenceWriter>
 void AppendLatin1(std::string& bytes, std::wstring_view text, ReferenceWriter writeReference)
 {
-    for (const wchar_t character : text) {
-        const wxUint32 code = static_cast<wxUint32>(character);
-        if (code <= kLastLatin1Character)
-            bytes += static_cast<char>(code);
-        else
-            writeReference(bytes, code);
+    const wchar_t* at = text.data();
+    const wchar_t* const end = at + text.size();
+    while (at < end) {
+        const size_t start = bytes.size();
+        bytes.resize(start + static_cast<size_t>(end - at));
+        char* out = &bytes[start];
+        while (at < end && static_cast<wxUint32>(*at) <= kLastLatin1Character)
+            *out++ = static_cast<char>(*at++);
+        bytes.resize(static_cast<size_t>(out - bytes.data()));
+        if (at < end)
+            writeReference(bytes, static_cast<wxUint32>(*at++));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "menu/item_line.h"
 
+#include <cwchar>
+
 static_assert(wxUSE_UNICODE_WCHAR, "menu entries are viewed as the wide characters a wxString holds");
 
 std::wstring_view ViewOf(const wxString& text)
@@ -7,16 +9,27 @@ std::wstring_view ViewOf(const wxString& text)
     return std::wstring_view(text.wc_str(), text.length());
 }
 
-MenuEntryView ViewItemLine(const wxString& line)
+MenuEntryView ViewItemLine(std::wstring_view text)
 {
-    const std::wstring_view text = ViewOf(line);
     MenuEntryView entry;
+    // The leading "+" signs, then any further ones: each counts as a level.
+    const wchar_t* const begin = text.data();
+    const wchar_t* const end = begin + text.size();
+    const wchar_t* at = begin;
+    while (at < end && *at == L'+')
+        ++at;
+    entry.depth = static_cast<int>(at - begin);
+    while ((at = std::wmemchr(at, L'+', static_cast<size_t>(end - at))) != nullptr) {
+        ++entry.depth;
+        ++at;
+    }
+    // The last "|"; without one the separator stays at 0.
     size_t separator = 0;
-    for (size_t position = 0; position < text.size(); ++position) {
-        if (text[position] == L'+')
-            ++entry.depth;
-        else if (text[position] == L'|')
-            separator = position;
+    for (const wchar_t* back = end; back > begin;) {
+        if (*--back == L'|') {
+            separator = static_cast<size_t>(back - begin);
+            break;
+        }
     }
     const size_t titleStart = static_cast<size_t>(entry.depth);
     if (separator > titleStart)
@@ -25,6 +38,20 @@ MenuEntryView ViewItemLine(const wxString& line)
     if (separator + 1 <= text.size())
         entry.link = text.substr(separator + 1);
     return entry;
+}
+
+MenuEntryView ViewItemLine(const wxString& line)
+{
+    return ViewItemLine(ViewOf(line));
+}
+
+std::vector<MenuEntryView> ViewItemLines(const std::vector<std::wstring_view>& lines)
+{
+    std::vector<MenuEntryView> entries;
+    entries.reserve(lines.size());
+    for (const std::wstring_view line : lines)
+        entries.push_back(ViewItemLine(line));
+    return entries;
 }
 
 std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines)

@@ -29,8 +29,10 @@ struct MenuEntryView {
 std::wstring_view ViewOf(const wxString& text);
 
 // ParseItemLine's split, as views into the line.
+MenuEntryView ViewItemLine(std::wstring_view line);
 MenuEntryView ViewItemLine(const wxString& line);
 std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines);
+std::vector<MenuEntryView> ViewItemLines(const std::vector<std::wstring_view>& lines);
 std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries);
 
 // Splits a line into depth, title and link. Never fails: every "+" anywhere counts as one

@@ -37,17 +37,17 @@ bool EntryFollows(int previousDepth, int depth)
     return IsWrittenDepth(previousDepth) && IsWrittenDepth(depth) && depth <= previousDepth + 1;
 }
 
-std::vector<MenuFinding> CheckItemLines(const wxArrayString& lines)
+std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines)
 {
     std::vector<MenuFinding> findings;
     int previousDepth = 0;
     for (size_t index = 0; index < lines.size(); ++index) {
-        const std::wstring_view line = ViewOf(lines[index]);
+        const std::wstring_view line = lines[index];
         if (line.find(L'|') == std::wstring_view::npos)
             findings.push_back({index, "has no \"|\" between title and link, so the link loses its first character"});
         if (HasInnerPlus(line))
             findings.push_back({index, "has a \"+\" inside the title or link, which counts as one more level"});
-        const int depth = ViewItemLine(lines[index]).depth;
+        const int depth = ViewItemLine(line).depth;
         const std::string leftOut = LeftOutReason(previousDepth, depth);
         if (!leftOut.empty())
             findings.push_back({index, leftOut});

@@ -3,9 +3,8 @@
 // leaves out and lines that read differently from how they look.
 
 #include <string>
+#include <string_view>
 #include <vector>
-
-#include <wx/arrstr.h>
 
 // Whether the page can hold an entry of this depth at all (0 to the deepest depth).
 bool IsWrittenDepth(int depth);
@@ -20,4 +19,4 @@ struct MenuFinding {
 };
 
 // Every finding of every line, in line order; a line may have more than one.
-std::vector<MenuFinding> CheckItemLines(const wxArrayString& lines);
+std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines);

@@ -56,6 +56,15 @@ const MatchCase kMatchCases[] = {
     {"an empty menu file", {}, [](StyleSettings&) {}, ""},
 };
 
+// The lines of a menu file as the window's list would hold them.
+wxArrayString LinesOfFile(const std::string& bytes)
+{
+    wxArrayString lines;
+    for (const std::wstring_view line : SplitMenuFile(bytes).lines)
+        lines.Add(wxString(line.data(), line.size()));
+    return lines;
+}
+
 class GenerateMatchesRunTest : public CommandLineTest, public ::testing::WithParamInterface<MatchCase> {};
 
 TEST_P(GenerateMatchesRunTest, WritesTheSameEightFilesAsTheWindowsRun)
@@ -74,7 +83,7 @@ TEST_P(GenerateMatchesRunTest, WritesTheSameEightFilesAsTheWindowsRun)
     StyleSettings settings;
     c.sameSettings(settings);
     settings.outputDirectory = wxString::FromUTF8(work.Child("from run"));
-    const wxArrayString lines = c.menuFile ? SplitMenuFile(menuBytes).lines : DefaultItemLines();
+    const wxArrayString lines = c.menuFile ? LinesOfFile(menuBytes) : DefaultItemLines();
     ASSERT_TRUE(SiteRun(ViewItemLines(lines), settings, [](const wxString&) {}).WriteAll());
 
     for (const char* file : site_files::kRunOrder) {
