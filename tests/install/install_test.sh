@@ -15,6 +15,20 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 [ -f "$prefix/bin/orrelis" ] && [ -x "$prefix/bin/orrelis" ] \
   || fail "bin/orrelis is missing or not executable"
 
+# The command-line generator runs from the prefix without a display and writes a site.
+generate="$prefix/bin/orrelis-generate"
+if [ -x "$generate" ]; then
+  (unset DISPLAY WAYLAND_DISPLAY; "$generate" -q -o "$prefix/site") \
+    || fail "the installed orrelis-generate did not write a site"
+  [ -f "$prefix/site/index.html" ] && [ -f "$prefix/site/hover_bg.png" ] \
+    || fail "the installed orrelis-generate left files out"
+else
+  fail "bin/orrelis-generate is missing or not executable"
+fi
+manual="$prefix/share/man/man1/orrelis-generate.1"
+[ -s "$manual" ] && grep -q '^\.TH ORRELIS-GENERATE 1 ' "$manual" \
+  || fail "share/man/man1/orrelis-generate.1 is missing or not a manual page"
+
 entry="$prefix/share/applications/orrelis.desktop"
 if [ -f "$entry" ]; then
   "$validate" "$entry" || fail "desktop-file-validate rejects the launcher entry"
