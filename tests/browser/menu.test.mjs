@@ -2,43 +2,10 @@
 // and on keyboard focus, and the vertical layout opens them to the right of its column.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync } from 'node:fs';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { chromium } from 'playwright-core';
 
-import { siteFile } from './site.mjs';
-
-const launchOptions = {
-  executablePath: process.env.ORRELIS_CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  viewport: { width: 1024, height: 700 },
-};
-
-const WAIT = { timeout: 5000 };
-
-// Each suite gets its own browser profile, removed afterwards.
-async function openBrowser(extraOptions = {}) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'orrelis-profile-'));
-  const context = await chromium.launchPersistentContext(profile, { ...launchOptions, ...extraOptions });
-  return {
-    context,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-async function openSite(context, vertical) {
-  const page = await context.newPage();
-  await page.goto(pathToFileURL(siteFile('index.html', vertical)).href);
-  await page.waitForLoadState('load');
-  return page;
-}
+import { LAYOUTS, WAIT, openBrowser, openSite } from './chromium.mjs';
 
 // The top-level list item whose own link points at `href`, and the list directly inside it.
 const topItem = (page, href) => page.locator(`#menu > li:has(> div > a[href="${href}"])`);
@@ -53,7 +20,7 @@ async function moveAway(page) {
   await page.mouse.move(1000, 690);
 }
 
-for (const layout of [{ name: 'horizontal', vertical: false }, { name: 'vertical', vertical: true }]) {
+for (const layout of LAYOUTS) {
   describe(`${layout.name} menu`, () => {
     let browser;
     before(async () => { browser = await openBrowser(); });

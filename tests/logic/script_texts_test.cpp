@@ -137,13 +137,20 @@ TEST(MenuScript, InitMenuGuardAndHideload)
     EXPECT_NE(text.find("\nwindow.onload=initMenu;\n\nfunction hideload"), std::string::npos);
 }
 
-TEST(MenuScript, HandlersAreAttachedInOrder)
+// The item handlers in their old order, then the document handlers for Escape and touch, all
+// inside initMenu's guard so that old browsers stay untouched.
+TEST(MenuScript, HandlersAreAttachedInOrderInsideTheGuard)
 {
     const std::string& text = MenuScriptText();
     const char* const handlers[] = {
-        "addAnEvent(lis.item(i),'keyup',visible);",  "addAnEvent(lis.item(i),'mouseover',visible);",
-        "addAnEvent(lis.item(i),'mouseout',hidden);", "addAnEvent(lis.item(i),'blur',hidden);",
-        "addAnEvent(lis.item(i),'focus',visible);",
+        "\t\t\t\t\taddAnEvent(lis.item(i),'keyup',visible);\n",
+        "\t\t\t\taddAnEvent(lis.item(i),'mouseover',visible);\n",
+        "\t\t\t\taddAnEvent(lis.item(i),'mouseout',hidden);\n",
+        "\t\t\t\taddAnEvent(lis.item(i),'blur',hidden);\n",
+        "\t\t\t\taddAnEvent(lis.item(i),'focus',visible);\n\t\t\t}\n\t\t}\n",
+        "\t\taddAnEvent(document,'keydown',escapeSubMenu);\n",
+        "\t\taddAnEvent(document,'touchstart',tapStarted);\n",
+        "\t\taddAnEvent(document,'click',tapClicked);\n\t}\n}\n\nfunction addAnEvent(",
     };
     size_t previous = 0;
     for (const char* handler : handlers) {
@@ -151,6 +158,78 @@ TEST(MenuScript, HandlersAreAttachedInOrder)
         ASSERT_NE(at, std::string::npos) << handler;
         EXPECT_GT(at, previous) << handler;
         previous = at;
+    }
+}
+
+// Keyboard and touch support changed initMenu and hidden only; the other functions keep their
+// text to the byte, each after an empty line, in their old order.
+TEST(MenuScript, UnchangedFunctionsKeepTheirTextByteForByte)
+{
+    const std::string& text = MenuScriptText();
+    const char* const functions[] = {
+        "\n\nfunction addAnEvent( target, eventName, functionName ) {\n"
+        "\tif ( browser.isIE ) {\n"
+        "\t\t//target.attachEvent( 'on'+eventName, functionName ); // dont work properly with this\n"
+        "\t\teval('target.on'+eventName+'=functionName');\n"
+        "\t}\n"
+        "\telse {\n"
+        "\t\ttarget.addEventListener( eventName , functionName , true ); // true is important for Opera7\n"
+        "\t}\n"
+        "}\n",
+        "\n\n/* show the first ul element of the current element */\n"
+        "function visible() {\n"
+        "\t/* setAttribute dont work correctly with IE */\n"
+        "\tthis.getElementsByTagName('ul')[0].style.visibility = \"visible\";\n"
+        "}\n",
+        "\n\n/* used to improve keyboard navigation with IE */\n"
+        "function hiddenUl( ul ) {\n"
+        "\tif ( browser.isIE ) {\n"
+        "\t\tvar uls = ul.getElementsByTagName('ul');\n"
+        "\t\tfor ( var i=0; i<uls.length; i++ ) {\n"
+        "\t\t\tuls.item(i).style.visibility = \"hidden\";\n"
+        "\t\t}\n"
+        "\t\tul.style.visibility = \"hidden\";\n"
+        "\t}\n"
+        "}\n",
+        "\n\nfunction hideload () {\n"
+        "if (document.getElementById('navi')) {\n"
+        " var div_obj = document.getElementById('navi');\n"
+        "div_obj.style.display = \"block\";\n"
+        "}\n"
+        "return true;\n"
+        "}\n",
+    };
+    size_t previous = 0;
+    for (const char* function : functions) {
+        const size_t at = text.find(function);
+        ASSERT_NE(at, std::string::npos) << function;
+        EXPECT_GT(at, previous) << function;
+        previous = at;
+    }
+}
+
+TEST(MenuScript, HiddenStillHidesTheFirstListOfItsItem)
+{
+    const std::string& text = MenuScriptText();
+    const size_t start = text.find("\n\n/* hide the first ul element of the current element */\nfunction hidden(");
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = text.find("\n}\n", start);
+    ASSERT_NE(end, std::string::npos);
+    const std::string hidden = text.substr(start, end - start);
+    EXPECT_NE(hidden.find("\n\t/* setAttribute dont work correctly with IE */\n"
+                          "\tthis.getElementsByTagName('ul')[0].style.visibility = \"hidden\";"),
+              std::string::npos)
+        << hidden;
+}
+
+// Every line is indented with tabs; the one exception is hideload's div_obj line.
+TEST(MenuScript, IndentsWithTabs)
+{
+    for (const std::string& line : SplitLines(MenuScriptText())) {
+        if (line == " var div_obj = document.getElementById('navi');")
+            continue;
+        const size_t text = line.find_first_not_of('\t');
+        EXPECT_TRUE(text == std::string::npos || line[text] != ' ') << line;
     }
 }
 
