@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 #include "support/file_bytes.h"
 #include "generator/page_builder.h"
+#include "generator/site_files.h"
 #include "generator/script_texts.h"
 #include "generator/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-const char* const kFilesInRunOrder[] = {"browserdetect.js", "dynMenu.js",  "index.html",   "menu.css",
-                                        "link_bg.jpg",      "link_bg.png", "hover_bg.jpg", "hover_bg.png"};
+using site_files::kRunOrder;
 
 class GenerateTest : public FrameTest {
 protected:
@@ -36,7 +36,7 @@ protected:
     static std::string SuccessLines(const std::string& directory)
     {
         std::string lines;
-        for (const char* file : kFilesInRunOrder)
+        for (const char* file : kRunOrder)
             lines += directory + "/" + file + " has been generated.\n";
         return lines;
     }
