@@ -1,0 +1,59 @@
+# The Debian package: `cpack -G DEB` in the build folder writes orrelis_<version>_<arch>.deb
+# from the same install rules that `cmake --install` runs, installed under /usr.
+#
+# Included from the root CMakeLists after every folder that installs files, because the last
+# install step below compresses the man pages those folders installed.
+
+set(ORRELIS_PACKAGE_NAME orrelis)
+set(ORRELIS_HOMEPAGE "http://orrelis.example.org/")
+set(ORRELIS_MAINTAINER "Orrelis maintainers <maintainers@orrelis.example.org>")
+
+set(ORRELIS_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+find_program(ORRELIS_GZIP gzip REQUIRED)
+
+# Every Debian package documents its copyright and carries a changelog. The version is native
+# (no Debian revision), so the changelog is changelog.gz. Its one entry is made from the project
+# version, so the two cannot drift apart; the date is the configure time, or SOURCE_DATE_EPOCH
+# when that is set, for a reproducible package.
+string(TIMESTAMP ORRELIS_CHANGELOG_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
+set(ORRELIS_CHANGELOG ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog)
+configure_file(${ORRELIS_PACKAGING_DIR}/changelog.in ${ORRELIS_CHANGELOG} @ONLY)
+execute_process(COMMAND ${ORRELIS_GZIP} -9nkf ${ORRELIS_CHANGELOG} COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${ORRELIS_PACKAGING_DIR}/copyright ${ORRELIS_CHANGELOG}.gz
+  DESTINATION share/doc/${ORRELIS_PACKAGE_NAME})
+
+# man finds page.1.gz as well as page.1, and Debian wants man pages compressed: the last
+# install step compresses every man page installed before it.
+install(CODE "set(ORRELIS_GZIP \"${ORRELIS_GZIP}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/compress_man_pages.cmake)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${ORRELIS_PACKAGE_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Orrelis")
+set(CPACK_PACKAGE_CONTACT "${ORRELIS_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_permissions.cmake)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORRELIS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION web)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORRELIS_HOMEPAGE}")
+# Depends comes from the libraries the two programs link against, through dpkg-shlibdeps.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drop-down navigation menu generator for web sites")
+# The summary is the Description's first line; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Orrelis turns a list of menu entries (a title, a link and a nesting depth of
+up to three levels) and a few style settings (colours, opacity, item width,
+font, text alignment, horizontal or vertical layout) into a small static web
+site with a drop-down menu: an HTML page, a style sheet, two scripts and four
+background images, written without any HTML, CSS or JavaScript by hand.
+.
+The package holds the desktop program orrelis and the command-line tool
+orrelis-generate, which writes the same files without a display.")
+
+include(CPack)
