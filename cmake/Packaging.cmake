@@ -1,8 +1,7 @@
 # The Debian package: `cpack -G DEB` in the build folder writes orrelis_<version>_<arch>.deb
 # from the same install rules that `cmake --install` runs, installed under /usr.
-#
-# Included from the root CMakeLists after every folder that installs files, because the last
-# install step below compresses the man pages those folders installed.
+# Two steps run on the staged files before they are packed: the man pages are compressed and
+# every folder gets mode 0755.
 
 set(ORRELIS_PACKAGE_NAME orrelis)
 set(ORRELIS_HOMEPAGE "http://orrelis.example.org/")
@@ -22,11 +21,6 @@ execute_process(COMMAND ${ORRELIS_GZIP} -9nkf ${ORRELIS_CHANGELOG} COMMAND_ERROR
 install(FILES ${ORRELIS_PACKAGING_DIR}/copyright ${ORRELIS_CHANGELOG}.gz
   DESTINATION share/doc/${ORRELIS_PACKAGE_NAME})
 
-# man finds page.1.gz as well as page.1, and Debian wants man pages compressed: the last
-# install step compresses every man page installed before it.
-install(CODE "set(ORRELIS_GZIP \"${ORRELIS_GZIP}\")")
-install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/compress_man_pages.cmake)
-
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${ORRELIS_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -34,7 +28,8 @@ set(CPACK_PACKAGE_VENDOR "Orrelis")
 set(CPACK_PACKAGE_CONTACT "${ORRELIS_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_permissions.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_man_pages.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/package_permissions.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ORRELIS_MAINTAINER}")
