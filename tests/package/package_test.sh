@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: package_test.sh <cpack> <build dir> <version> <built orrelis-generate>
+# Usage: package_test.sh <cpack> <build dir> <version> <built orrelis-generate> <dpkg-deb>
 #                        <desktop-file-validate> <appstreamcli> <lintian>
 # Builds the Debian package from the build tree and checks its control data, its file list,
 # the programs in the unpacked tree, the desktop entry, the AppStream data and lintian's verdict.
 set -euo pipefail
-cpack="$1" build="$2" version="$3" built_generate="$4" desktop_validate="$5" appstreamcli="$6"
-lintian="$7"
+cpack="$1" build="$2" version="$3" built_generate="$4" dpkg_deb="$5" desktop_validate="$6"
+appstreamcli="$7" lintian="$8"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -34,7 +34,7 @@ if [ ! -f "$deb" ]; then
 fi
 
 echo "== dpkg-deb --info"
-info="$(dpkg-deb --info "$deb")"
+info="$("$dpkg_deb" --info "$deb")"
 echo "$info"
 field() { sed -n "s/^ $1: //p" <<<"$info"; }
 [ "$(field Package)" = orrelis ] || fail "Package is '$(field Package)'"
@@ -53,7 +53,7 @@ for library in libwx_gtk3u_core-3.2.so.0 libwx_baseu-3.2.so.0; do
 done
 
 echo "== dpkg-deb --contents"
-contents="$(dpkg-deb --contents "$deb")"
+contents="$("$dpkg_deb" --contents "$deb")"
 echo "$contents"
 # Mode, owner and path of every entry; the list must hold exactly the expected files.
 entries="$(awk '{ sub(/^\.\//, "", $6); print $1, $2, $6 }' <<<"$contents")"
@@ -75,7 +75,7 @@ done <<<"$entries"
 
 echo "== the unpacked tree"
 root="$work/root"
-dpkg-deb -x "$deb" "$root"
+"$dpkg_deb" -x "$deb" "$root"
 generate="$root/usr/bin/orrelis-generate"
 reported="$("$generate" --version)" || fail "orrelis-generate --version failed"
 [ "$reported" = "orrelis-generate $version" ] \
