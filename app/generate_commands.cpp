@@ -14,6 +14,18 @@
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+namespace {
+
+// A spin control may still show text that was typed but not taken (GTK takes it when the
+// focus leaves the field or Enter is pressed; Alt+G does neither). Its value is the text read
+// and kept within the range, so "1000" counts as 999: show that value before it is used.
+void ShowValueInUse(wxSpinCtrl* spin)
+{
+    spin->SetValue(spin->GetValue());
+}
+
+}  // namespace
+
 StyleSettings MainFrame::GatherStyleSettings() const
 {
     StyleSettings settings;
@@ -39,16 +51,18 @@ void MainFrame::OnGenerate(wxCommandEvent&)
     const wxArrayString itemLines = GatherItemLines();
     const SiteRun run = RunOfCurrentValues(itemLines);
     activeRun = &run;
-    // A failure is logged by the toolkit into the log box; the writers run all the same.
-    run.PrepareDirectory();
-    WriteBrowserDetectScript();
-    WriteMenuScript();
-    WriteIndexPage();
-    WriteStyleSheet();
-    WriteLinkBackgroundJpeg();
-    WriteLinkBackgroundPng();
-    WriteHoverBackgroundJpeg();
-    WriteHoverBackgroundPng();
+    // A failure to make the folder is logged by the toolkit into the log box and the writers
+    // run all the same; without an output directory the run says so and writes nothing.
+    if (run.PrepareDirectory()) {
+        WriteBrowserDetectScript();
+        WriteMenuScript();
+        WriteIndexPage();
+        WriteStyleSheet();
+        WriteLinkBackgroundJpeg();
+        WriteLinkBackgroundPng();
+        WriteHoverBackgroundJpeg();
+        WriteHoverBackgroundPng();
+    }
     activeRun = nullptr;
 
     viewLink->SetUrl("file://" + OutputPath(outputDirectoryText->GetValue(), site_files::kIndexPage));
@@ -69,6 +83,8 @@ void MainFrame::OnChooseOutputDir(wxCommandEvent&)
 
 SiteRun MainFrame::RunOfCurrentValues(const wxArrayString& itemLines)
 {
+    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
+        ShowValueInUse(spin);
     return SiteRun(ViewItemLines(itemLines), GatherStyleSettings(),
                    [this](const wxString& line) { logBox->AppendText(line); });
 }

@@ -137,10 +137,13 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
 
     AddLabel(generatePanel, sizer, "Output Directory\n", 160);
 
+    // A working directory that cannot be read (it was deleted, say) leaves the field and the
+    // link empty, rather than pointing them at a folder in the root.
     const wxString separator = wxFileName::GetPathSeparator();
     const wxString workingDirectory = wxGetCwd();
-    const wxString outputDirectory = workingDirectory + separator + "Output";
-    const wxString pageAddress = "file://" + outputDirectory + separator + "index.html";
+    const wxString outputDirectory = workingDirectory.empty() ? wxString() : workingDirectory + separator + "Output";
+    const wxString pageAddress =
+        outputDirectory.empty() ? wxString() : "file://" + outputDirectory + separator + "index.html";
 
     outputDirectoryText = new wxTextCtrl(generatePanel, wxID_ANY, outputDirectory,
                                          wxDefaultPosition, WidthOnly(240));

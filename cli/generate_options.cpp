@@ -1,5 +1,7 @@
 #include "cli/generate_options.h"
 
+#include "generator/output_file.h"
+
 #include <wx/filename.h>
 
 namespace {
@@ -112,7 +114,7 @@ wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder
             return "the current folder cannot be read; give the output directory with --output";
         text = currentFolder + wxFileName::GetPathSeparator() + kOutputFolderName;
     }
-    if (text.Strip(wxString::both).empty())
+    if (!IsOutputDirectoryGiven(text))
         return "--output: no output directory given";
     settings.outputDirectory = text;
     return wxString();

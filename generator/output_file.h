@@ -1,6 +1,9 @@
 #pragma once
-// Paths and writing of the generated text files. The directory is used exactly as typed and
-// a file is written with one write of its whole content, so that a short write is visible.
+// Paths and writing of the generated files. The directory is used exactly as typed. A file is
+// replaced safely: its bytes go to a new temporary file beside it, which takes the file's name
+// only once it is complete and flushed to disk. So a failure leaves the earlier file as it
+// was, the name is never opened (a link's target, a named pipe or a device behind it is never
+// written to or waited on), and no temporary file stays behind.
 
 #include <string>
 
@@ -9,12 +12,18 @@
 // directory, the path separator, the file name; nothing trimmed, the separator always added.
 wxString OutputPath(const wxString& directory, const wxString& fileName);
 
+// Whether the directory text names a directory at all: an empty text or one of only blanks
+// does not (it would put the files into the root or into a folder of blanks).
+bool IsOutputDirectoryGiven(const wxString& directory);
+
 enum class WriteOutcome {
-    NotCreated,  // the file could not be created; the toolkit has logged why
-    ShortWrite,  // created, but fewer bytes than the content were written
+    NotCreated,   // no temporary file could be made beside the name; logged with the name
+    ShortWrite,   // the bytes did not all reach the disk; the toolkit logs a failed call
+    NotReplaced,  // complete, but could not take the name (a folder stands there, say); logged
     Complete,
 };
 
-// Creates or truncates the file (permission bits 0666 before the umask), writes all bytes
-// in one call and closes it.
+// Writes all bytes in one call to a new file beside `path` (permission bits 0666 before the
+// umask), flushes it to disk and renames it to `path`, replacing whatever entry other than a
+// folder had that name. The temporary file is removed on any failure.
 WriteOutcome WriteWholeFile(const wxString& path, const std::string& bytes);

@@ -12,7 +12,8 @@ namespace {
 
 const char kGenerated[] = " has been generated.\n";
 const char kStyleSheetNotGenerated[] = " hasn't been\tgenerated.\n";
-const char kImageNotGenerated[] = " hasn't been generated.\n";
+const char kNotGenerated[] = " hasn't been generated.\n";
+const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
 
 bool IsImage(SiteFile file)
 {
@@ -27,18 +28,13 @@ std::string EncodeImage(SiteFile file, const StyleSettings& settings)
                                  png ? ImageFormat::Png : ImageFormat::Jpeg, settings.transparency);
 }
 
-// The result text that follows the path, or nullptr where a file adds no line: a text file
-// that could not be created (the toolkit has said why) or was cut short, except the style
-// sheet, which reports a short write.
+// The result text that follows the path. Every file that was not written completely says
+// so, whatever the reason; the style sheet has its own wording.
 const char* ResultText(SiteFile file, WriteOutcome outcome)
 {
     if (outcome == WriteOutcome::Complete)
         return kGenerated;
-    if (IsImage(file))
-        return kImageNotGenerated;
-    if (file == SiteFile::StyleSheet && outcome == WriteOutcome::ShortWrite)
-        return kStyleSheetNotGenerated;
-    return nullptr;
+    return file == SiteFile::StyleSheet ? kStyleSheetNotGenerated : kNotGenerated;
 }
 
 }  // namespace
@@ -65,14 +61,23 @@ SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, Res
 {
 }
 
-void SiteRun::PrepareDirectory() const
+bool SiteRun::PrepareDirectory() const
 {
+    if (!IsOutputDirectoryGiven(settings.outputDirectory)) {
+        sink(kNoOutputDirectory);
+        return false;
+    }
     if (!wxDirExists(settings.outputDirectory))
         wxMkdir(settings.outputDirectory, 0777);
+    return true;
 }
 
 bool SiteRun::Write(SiteFile file) const
 {
+    if (!IsOutputDirectoryGiven(settings.outputDirectory)) {
+        sink(kNoOutputDirectory);
+        return false;
+    }
     const wxString path = OutputPath(settings.outputDirectory, SiteFileName(file));
     const std::string bytes = BuildSiteFile(file, entries, settings);
     // An image that could not be encoded is not written at all.
@@ -85,7 +90,8 @@ bool SiteRun::Write(SiteFile file) const
 
 bool SiteRun::WriteAll() const
 {
-    PrepareDirectory();
+    if (!PrepareDirectory())
+        return false;
     bool allWritten = true;
     for (size_t index = 0; index < site_files::kFileCount; ++index)
         allWritten = Write(SiteFileAt(index)) && allWritten;

@@ -26,11 +26,13 @@ public:
     SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink);
 
     // Creates the output directory (one level, 0777 before the umask) when none exists at
-    // its path. A failure is logged by the toolkit and the run goes on all the same.
-    void PrepareDirectory() const;
+    // its path. A failure is logged by the toolkit and the run goes on all the same. False,
+    // with one line to the sink, when the directory text is empty or blank: then the run
+    // writes nothing at all.
+    bool PrepareDirectory() const;
 
-    // Builds one file and writes it whole; reports its result line. True when the whole file
-    // was written.
+    // Builds one file and replaces it whole; reports its result line. True when the whole
+    // file was written. Writes nothing (and says so) when no output directory is given.
     bool Write(SiteFile file) const;
 
     // PrepareDirectory, then the eight files in run order, each whatever the others achieved.

@@ -1,9 +1,11 @@
 // Bad input for a generation run and for the command line. Each case of the run table names
 // the outcome of every one of the eight files; from that follow the exact lines the log box
 // must show, in order, and what must (or must not) be on disk afterwards: nothing may be
-// reported as generated that was not written completely.
+// reported as generated that was not written completely, every file that was not says so, an
+// earlier file stays whole, and no temporary file is left behind.
 #include "frame_fixture.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/text_lines.h"
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
@@ -15,18 +17,20 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
 #include <array>
-#include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <pwd.h>
+#include <set>
 #include <sstream>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <wx/dir.h>
 
 namespace {
 
@@ -34,19 +38,15 @@ using site_files::kRunOrder;
 
 enum class Outcome {
     Written,     // "<path> has been generated." and the file holds its whole content
-    NotCreated,  // the toolkit's "can't create file" error; no result line; an old file is kept
-    Truncated,   // created but cut short: only the style sheet says so, with its own line
-    WriteError,  // the write itself failed: the toolkit's error, and the style sheet's line
-    ImageFailed, // the toolkit's error(s), then "<path> hasn't been generated."
+    NotCreated,  // the toolkit's "can't create file" error, then the file's failure line
+    Cut,         // the bytes did not all reach the disk: the file's failure line alone
 };
 
 using Outcomes = std::array<Outcome, 8>;
 
 constexpr Outcome W = Outcome::Written;
 constexpr Outcome NC = Outcome::NotCreated;
-constexpr Outcome TR = Outcome::Truncated;
-constexpr Outcome WE = Outcome::WriteError;
-constexpr Outcome IF = Outcome::ImageFailed;
+constexpr Outcome CUT = Outcome::Cut;
 
 bool IsImage(size_t index) { return index >= 4; }
 
@@ -67,14 +67,24 @@ bool IsRegularFile(const std::string& path)
     return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// Every entry of the folder by name; nothing when it does not exist.
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (!wxDirExists(wxString::FromUTF8(folder)))
+        return names;
+    wxDir dir(wxString::FromUTF8(folder));
+    wxString name;
+    for (bool found = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found; found = dir.GetNext(&name))
+        names.insert(name.ToStdString(wxConvUTF8));
+    return names;
+}
+
 // One line of the log box: either our own result line, compared exactly, or a message the
 // toolkit logged (time stamp and "Error: " in front), recognised by a part of its text.
 struct ExpectedLine {
     bool fromToolkit;
     std::string text;
-    // The image libraries log one or more errors of their own before an image's failure
-    // line, differing by format: any number of toolkit errors may come first.
-    bool afterToolkitErrors = false;
 
     bool Matches(const std::string& line) const
     {
@@ -115,34 +125,6 @@ public:
 
 private:
     bool m_active = false;
-};
-
-// Lets a write stop at `limit` bytes into a file, as on a disk that fills up: a write past it
-// comes back short (SIGXFSZ ignored). The limit covers the whole process while it lasts.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        if (limit == RLIM_INFINITY)
-            return;
-        getrlimit(RLIMIT_FSIZE, &m_previous);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit shortened = m_previous;
-        shortened.rlim_cur = limit;
-        m_active = setrlimit(RLIMIT_FSIZE, &shortened) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (!m_active)
-            return;
-        setrlimit(RLIMIT_FSIZE, &m_previous);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    bool m_active = false;
-    rlimit m_previous{};
-    void (*m_previousHandler)(int) = SIG_DFL;
 };
 
 struct RunCase {
@@ -198,35 +180,37 @@ const RunCase kRunCases[] = {
          WriteBytes(base + "/plain-file", "not a folder");
          return base + "/plain-file";
      },
-     true, {NC, NC, NC, NC, IF, IF, IF, IF}},
+     true, {NC, NC, NC, NC, NC, NC, NC, NC}},
     {"a parent folder that does not exist",
      [](const std::string& base) { return base + "/missing/site"; },
-     true, {NC, NC, NC, NC, IF, IF, IF, IF}},
+     true, {NC, NC, NC, NC, NC, NC, NC, NC}},
     {"a read-only folder",
      [](const std::string& base) { return MakeFolder(base + "/read-only", 0555); },
-     false, {NC, NC, NC, NC, IF, IF, IF, IF}, Writer::Nobody},
-    {"a read-only index.html from an earlier run",
+     false, {NC, NC, NC, NC, NC, NC, NC, NC}, Writer::Nobody},
+    // A file is replaced by renaming a new one over it, which the folder's permission allows.
+    {"a read-only index.html from an earlier run in a writable folder",
      [](const std::string& base) {
          const std::string folder = MakeFolder(base + "/site", 0777);
          WriteBytes(folder + "/index.html", "earlier page");
          chmod((folder + "/index.html").c_str(), 0444);
          return folder;
      },
-     false, {W, W, NC, W, W, W, W, W}, Writer::Nobody},
+     false, {W, W, W, W, W, W, W, W}, Writer::Nobody},
     {"a path with spaces, quotes, $, ; and non-ASCII letters",
      [](const std::string& base) { return base + "/" + kAwkwardName; },
      false, {W, W, W, W, W, W, W, W}},
     {"a disk that fills after 400 bytes of each file",
      [](const std::string& base) { return MakeFolder(base + "/site", 0777); },
-     false, {TR, TR, TR, TR, IF, W, IF, W}, Writer::Root, 400},
-    {"a full disk (every file a link to /dev/full)",
+     false, {CUT, CUT, CUT, CUT, CUT, W, CUT, W}, Writer::Root, 400},
+    // The links are replaced by the files; nothing is written to the device.
+    {"every file a link to /dev/full",
      [](const std::string& base) {
          const std::string folder = MakeFolder(base + "/site", 0777);
          for (const char* file : kRunOrder)
              symlink("/dev/full", (folder + "/" + file).c_str());
          return folder;
      },
-     false, {WE, WE, WE, WE, IF, IF, IF, IF}},
+     false, {W, W, W, W, W, W, W, W}},
     {"10,000 entries",
      [](const std::string& base) { return base + "/site"; },
      false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, TenThousandEntries},
@@ -262,25 +246,17 @@ protected:
             lines.push_back({true, "Directory '" + directory + "' couldn't be created"});
         for (size_t i = 0; i < 8; ++i) {
             const std::string path = directory + "/" + kRunOrder[i];
-            const bool styleSheet = i == 3;
+            const std::string failure = path + (i == 3 ? " hasn't been\tgenerated." : " hasn't been generated.");
             switch (c.outcomes[i]) {
             case Outcome::Written:
                 lines.push_back({false, path + " has been generated."});
                 break;
             case Outcome::NotCreated:
                 lines.push_back({true, "can't create file '" + path + "'"});
+                lines.push_back({false, failure});
                 break;
-            case Outcome::Truncated:
-                if (styleSheet)
-                    lines.push_back({false, path + " hasn't been\tgenerated."});
-                break;
-            case Outcome::WriteError:
-                lines.push_back({true, "can't write to file descriptor"});
-                if (styleSheet)
-                    lines.push_back({false, path + " hasn't been\tgenerated."});
-                break;
-            case Outcome::ImageFailed:
-                lines.push_back({false, path + " hasn't been generated.", true});
+            case Outcome::Cut:
+                lines.push_back({false, failure});
                 break;
             }
         }
@@ -295,10 +271,6 @@ void ExpectLog(const std::vector<std::string>& log, const std::vector<ExpectedLi
     size_t at = 0;
     for (size_t e = 0; e < expected.size(); ++e) {
         const ExpectedLine& line = expected[e];
-        if (line.afterToolkitErrors) {
-            while (at < log.size() && log[at].find("Error: ") != std::string::npos)
-                ++at;
-        }
         if (at >= log.size()) {
             ADD_FAILURE() << caseName << ": the log ends before " << line.Describe();
             return;
@@ -326,6 +298,7 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
         ASSERT_EQ(list->GetCount(), c.itemLines().size());
 
         const std::string directory = c.prepare(base.Path());
+        const std::set<std::string> entriesBefore = EntriesOf(directory);
         std::map<std::string, std::string> before;
         for (const char* file : kRunOrder) {
             const std::string path = directory + "/" + file;
@@ -349,6 +322,10 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
         const std::string log = LogText();
         ExpectLog(SplitLines(log), ExpectedLog(c, directory), c.name);
         EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));
+        // No temporary file is left: only the site's files are new in the folder.
+        for (const std::string& entry : EntriesOf(directory))
+            EXPECT_TRUE(entriesBefore.count(entry) || std::count(std::begin(kRunOrder), std::end(kRunOrder), entry))
+                << "left behind: " << entry;
 
         for (size_t i = 0; i < 8; ++i) {
             const std::string file = kRunOrder[i];
@@ -356,6 +333,7 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
             SCOPED_TRACE(file);
             switch (c.outcomes[i]) {
             case Outcome::Written:
+                EXPECT_TRUE(IsRegularFile(path));
                 if (IsImage(i)) {
                     const wxImage image(wxString::FromUTF8(path));
                     ASSERT_TRUE(image.IsOk());
@@ -365,17 +343,12 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
                 }
                 break;
             case Outcome::NotCreated:
+            case Outcome::Cut:
                 // An earlier file stays as it was; otherwise there is none.
                 if (before.count(file))
                     EXPECT_EQ(ReadFileBytes(path), before[file]);
                 else
                     EXPECT_FALSE(Exists(path));
-                break;
-            case Outcome::Truncated:
-                EXPECT_EQ(ReadFileBytes(path), ExpectedText(c, i).substr(0, c.fileSizeLimit));
-                break;
-            case Outcome::WriteError:
-            case Outcome::ImageFailed:
                 break;
             }
         }

@@ -13,6 +13,8 @@
 #include <wx/dirdlg.h>
 #include <wx/ffile.h>
 #include <wx/image.h>
+#include <wx/spinctrl.h>
+#include <wx/uiaction.h>
 
 #include <fstream>
 #include <gtk/gtk.h>
@@ -104,12 +106,13 @@ TEST_F(GenerateTest, AFolderWithAMissingParentLogsTheErrorsAndStillRetargetsTheL
 
     const std::string log = LogText();
     EXPECT_NE(log.find("Directory '" + directory + "' couldn't be created"), std::string::npos) << log;
-    for (const char* text : {"browserdetect.js", "dynMenu.js", "index.html", "menu.css"}) {
-        EXPECT_NE(log.find("can't create file '" + directory + "/" + text + "'"), std::string::npos) << text;
-        EXPECT_EQ(log.find(directory + "/" + text + " has"), std::string::npos) << text;
+    // Every file that could not be created says so, the style sheet in its own words.
+    for (const char* file : kFilesInRunOrder) {
+        const std::string path = directory + "/" + file;
+        EXPECT_NE(log.find("can't create file '" + path + "'"), std::string::npos) << file;
+        const char* failure = file == std::string("menu.css") ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n";
+        EXPECT_NE(log.find(path + failure), std::string::npos) << file;
     }
-    for (const char* image : {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"})
-        EXPECT_NE(log.find(directory + "/" + image + " hasn't been generated.\n"), std::string::npos) << image;
     EXPECT_EQ(log.find("has been generated"), std::string::npos);
     EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));
     EXPECT_FALSE(wxDirExists(wxString::FromUTF8(directory)));
@@ -127,20 +130,6 @@ TEST_F(GenerateTest, AFileInPlaceOfTheFolderIsNotTakenForIt)
     EXPECT_EQ(ReadFileBytes(path), "not a folder");
 }
 
-TEST_F(GenerateTest, AShortWriteOfTheStyleSheetIsReportedWithItsOwnLine)
-{
-    // Every write to /dev/full fails as on a full disk.
-    SetOutputDirectory(output.Path());
-    ASSERT_EQ(symlink("/dev/full", output.Child("menu.css").c_str()), 0);
-    ASSERT_EQ(symlink("/dev/full", output.Child("index.html").c_str()), 0);
-    ClickButton(ID_GENERATE);
-    const std::string log = LogText();
-    EXPECT_NE(log.find(output.Child("menu.css") + " hasn't been\tgenerated.\n"), std::string::npos) << log;
-    // The page writer stays silent on a short write; the others go on.
-    EXPECT_EQ(log.find(output.Child("index.html") + " has"), std::string::npos) << log;
-    EXPECT_NE(log.find(output.Child("hover_bg.png") + " has been generated.\n"), std::string::npos) << log;
-}
-
 TEST_F(GenerateTest, TitlesBeyondLatin1AreWrittenAsCharacterReferences)
 {
     SetOutputDirectory(output.Path());
@@ -151,6 +140,59 @@ TEST_F(GenerateTest, TitlesBeyondLatin1AreWrittenAsCharacterReferences)
     const std::string page = ReadFileBytes(output.Child("index.html"));
     EXPECT_NE(page.find("<a href=\"cafe.html\">Caf\xE9 &#8364;</a>"), std::string::npos) << page;
     EXPECT_NE(page.find("charset=iso-8859-1"), std::string::npos);
+}
+
+// What the GTK spin button's text field shows.
+std::string ShownText(wxSpinCtrl* spin)
+{
+    return gtk_entry_get_text(GTK_ENTRY(spin->GetHandle()));
+}
+
+// Text typed into a spin control is taken by GTK only when the focus leaves the field or Enter
+// is pressed. Typed and followed at once by Alt+G, it must still be shown as the value that the
+// run writes, kept within the field's range.
+TEST_F(GenerateTest, TypedSpinTextIsShownAsTheValueTheRunWrites)
+{
+    SetOutputDirectory(output.Path());
+    const struct {
+        const char* name;
+        wxSpinCtrl* (MainFrame::*field)() const;
+        int StyleSettings::*setting;
+        const char* typed;
+        int used;
+    } cases[] = {
+        {"item width above its range", &MainFrame::GetItemWidthField, &StyleSettings::itemWidth, "1000", 999},
+        {"transparency below its range", &MainFrame::GetTransparencyField, &StyleSettings::transparency, "-5", 0},
+        {"font size within its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, "20", 20},
+        {"font size below its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, "3", 8},
+    };
+    frame->Raise();
+    wxUIActionSimulator simulator;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StyleSettings defaults;
+        frame->GetItemWidthField()->SetValue(defaults.itemWidth);
+        frame->GetTransparencyField()->SetValue(defaults.transparency);
+        frame->GetFontSizeField()->SetValue(defaults.fontSize);
+        frame->GetLogBox()->Clear();
+        wxSpinCtrl* spin = (frame->*c.field)();
+
+        // Click into the field's text, select it all and type over it.
+        simulator.MouseMove(spin->GetScreenPosition() + wxPoint(10, spin->GetSize().y / 2));
+        simulator.MouseClick();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == spin; }));
+        simulator.Char('a', wxMOD_CONTROL);
+        simulator.Text(c.typed);
+        ASSERT_TRUE(WaitFor([&] { return ShownText(spin) == c.typed; })) << ShownText(spin);
+        simulator.Char('g', wxMOD_ALT);
+        ASSERT_TRUE(WaitFor([&] { return LogText() == SuccessLines(output.Path()); })) << LogText();
+
+        EXPECT_EQ(ShownText(spin), std::to_string(c.used));
+        EXPECT_EQ(spin->GetValue(), c.used);
+        StyleSettings expected;
+        expected.*c.setting = c.used;
+        EXPECT_EQ(ReadFileBytes(output.Child("menu.css")), BuildStyleSheet(expected));
+    }
 }
 
 // Reaches the directory chooser's stored path, which the native dialog would set on OK.

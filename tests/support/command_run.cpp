@@ -10,8 +10,15 @@
 namespace {
 
 [[noreturn]] void BecomeCommand(const std::vector<std::string>& command, const std::string& workingDirectory,
-                                int input, int output, int errors)
+                                rlim_t fileSizeLimit, int input, int output, int errors)
 {
+    if (fileSizeLimit != RLIM_INFINITY) {
+        // Both the ignored signal and the limit stay with the program that replaces this one.
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(127);
+    }
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);
@@ -68,7 +75,7 @@ void Exchange(int input, int output, int errors, const std::string& text, Comman
 }  // namespace
 
 CommandResult RunCommand(const std::vector<std::string>& command, const std::string& input,
-                         const std::string& workingDirectory)
+                         const std::string& workingDirectory, rlim_t fileSizeLimit)
 {
     int toChild[2], fromOutput[2], fromErrors[2];
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromOutput, O_CLOEXEC) != 0 || pipe2(fromErrors, O_CLOEXEC) != 0)
@@ -76,7 +83,7 @@ CommandResult RunCommand(const std::vector<std::string>& command, const std::str
     signal(SIGPIPE, SIG_IGN);
     const pid_t child = fork();
     if (child == 0)
-        BecomeCommand(command, workingDirectory, toChild[0], fromOutput[1], fromErrors[1]);
+        BecomeCommand(command, workingDirectory, fileSizeLimit, toChild[0], fromOutput[1], fromErrors[1]);
     close(toChild[0]);
     close(fromOutput[1]);
     close(fromErrors[1]);
