@@ -124,7 +124,10 @@ class Program:
     """The orrelis executable started in its own temporary working folder, with its window and
     its accessible application object."""
 
-    def __init__(self, executable, sandbox, arguments=()):
+    def __init__(self, executable, sandbox, arguments=(), working_directory_deleted=False,
+                 startup_alert=None):
+        """`startup_alert`: the start of the message of an alert box that the program shows
+        before its main window; it is closed with its OK button."""
         # Capitals in the working folder: the page and help paths must reach the handlers with
         # their case kept, although the toolkit lower-cases the handler's command line.
         self.working_directory = tempfile.mkdtemp(prefix="Orrelis-E2E-Work-")
@@ -132,10 +135,20 @@ class Program:
         environment.update(sandbox.environment())
         # The toolkit bridge that puts GTK's controls on the accessibility bus.
         environment.update({"GTK_MODULES": "gail:atk-bridge", "NO_AT_BRIDGE": "0"})
-        self.process = subprocess.Popen([executable] + list(arguments), cwd=self.working_directory,
+        command = [executable] + list(arguments)
+        if working_directory_deleted:
+            # A shell removes the folder it stands in and then becomes the program (same
+            # process id), which so starts in a working directory that no longer exists.
+            command = ["/bin/sh", "-c", 'rmdir -- "$1" && shift && exec "$@"', "sh",
+                       self.working_directory] + command
+        self.process = subprocess.Popen(command, cwd=self.working_directory,
                                         env=environment, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         try:
+            if startup_alert is not None:
+                # The alert box comes first, and its X window has the program's title too.
+                self.app = wait_until(self._find_application, "the program on the accessibility bus", 20)
+                self.close_alert(startup_alert)
             self.window_id = wait_until(self._find_window, "the main window to be shown", 20)
             self.app = wait_until(self._find_application, "the program on the accessibility bus", 20)
             self.frame = wait_until(
@@ -163,6 +176,20 @@ class Program:
             except Exception:  # noqa: BLE001 - an application that just went away
                 continue
         return None
+
+    def _alert(self):
+        return self.app.findChild(lambda n: n.roleName == "alert", recursive=False, retry=False,
+                                  requireResult=False)
+
+    def close_alert(self, message_start):
+        """Waits for an alert box whose message starts with `message_start` and closes it with
+        its OK button."""
+        alert = wait_until(self._alert, "an alert box")
+        wait_until(lambda: alert.findChild(lambda n: n.roleName == "label" and n.name.startswith(message_start),
+                                           retry=False, requireResult=False),
+                   "the alert box to say %r" % message_start, 5)
+        mouse_click(self.control("push button", "OK", alert))
+        wait_until(lambda: self._alert() is None, "the alert box to close")
 
     def focus(self):
         """Gives the main window the keyboard focus: without a window manager the focus follows

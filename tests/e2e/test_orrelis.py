@@ -38,13 +38,16 @@ class OrrelisTestCase(unittest.TestCase):
     """Each scenario gets a fresh program in a fresh working folder, with recording handlers for
     web pages and for ".chm" help files."""
 
+    # How the program is started (see Program).
+    program_options = {}
+
     def setUp(self):
         self.assertTrue(os.access(EXECUTABLE, os.X_OK), "ORRELIS_EXECUTABLE=%r" % EXECUTABLE)
         self.sandbox = HandlerSandbox()
         self.addCleanup(self.sandbox.remove)
         self.sandbox.register(HTML_RECORDER, "text/html")
         self.sandbox.register(HELP_RECORDER, "application/vnd.ms-htmlhelp")
-        self.program = Program(EXECUTABLE, self.sandbox)
+        self.program = Program(EXECUTABLE, self.sandbox, **self.program_options)
         self.addCleanup(self.program.stop)
         self.work = self.program.working_directory
 
@@ -213,6 +216,29 @@ class EditAndGenerateTest(OrrelisTestCase):
         self.assertNotIn("text-align:center", sheet)
         for name in ("link_bg.png", "hover_bg.png"):
             self.assert_image(os.path.join(output, name), 80)
+
+
+class DeletedWorkingFolderTest(OrrelisTestCase):
+    """Started in a folder that was deleted, the program has no output folder to offer: an
+    "Output" folder below a working folder it cannot read would be one in the root."""
+
+    # The toolkit says so in an alert box before the main window shows.
+    program_options = {"working_directory_deleted": True,
+                       "startup_alert": "Failed to get the working directory"}
+
+    def test_the_output_field_starts_empty_and_generate_writes_nothing(self):
+        program = self.program
+        self.assertFalse(os.path.exists(self.work))
+        field = program.control_below_label("Output Directory\n", "text")
+        self.assertEqual(field.text, "")
+
+        root_before = sorted(os.listdir("/"))
+        program.focus()
+        press("alt+g")
+        wait_until(lambda: self.log_text() != "", "the run's line in the log box")
+        self.assertEqual(self.log_text(), "Nothing has been generated: no output directory is given.\n")
+        self.assertEqual(sorted(os.listdir("/")), root_before)
+        self.assertFalse(os.path.exists(self.work))
 
 
 class HelpAboutExitTest(OrrelisTestCase):

@@ -1,0 +1,144 @@
+// orrelis-generate against output folders with traps where the site's files go, as the
+// window's run: links are replaced and never written through, a folder at a file's name is
+// refused with a failure line while the others are written, and a short write keeps the
+// earlier file, names it and leaves no temporary file.
+#include "cli_fixture.h"
+
+#include <wx/dir.h>
+
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using site_files::kFileCount;
+using site_files::kRunOrder;
+
+const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
+
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    wxDir dir(wxString::FromUTF8(folder));
+    wxString name;
+    for (bool found = dir.IsOpened() && dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
+         found = dir.GetNext(&name))
+        names.insert(name.ToStdString(wxConvUTF8));
+    return names;
+}
+
+// The bytes of the regular file at the path; a marker text for anything else there.
+std::string RegularFileBytes(const std::string& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return "(no regular file)";
+    return ReadFileBytes(path);
+}
+
+std::string ResultLine(const std::string& folder, size_t index, bool written)
+{
+    const std::string path = folder + "/" + kRunOrder[index];
+    if (written)
+        return path + " has been generated.\n";
+    return path + (std::string(kRunOrder[index]) == "menu.css" ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n");
+}
+
+class HostileFolderTest : public CommandLineTest {
+protected:
+    void SetUp() override
+    {
+        // The files a run with these options writes into a clean folder.
+        const std::string reference = work.Child("reference");
+        ASSERT_EQ(Generate({"-o", reference}).exitStatus, 0);
+        for (const char* file : kRunOrder)
+            newFiles.push_back(ReadFileBytes(reference + "/" + file));
+    }
+
+    std::string MakeFolder(const std::string& name)
+    {
+        const std::string path = work.Child(name);
+        EXPECT_EQ(mkdir(path.c_str(), 0777), 0);
+        return path;
+    }
+
+    std::vector<std::string> newFiles;
+};
+
+TEST_F(HostileFolderTest, LinksAreReplacedAndTheirTargetsKept)
+{
+    const std::string site = MakeFolder("site");
+    const std::string elsewhere = MakeFolder("elsewhere");
+    // Half the links point at files, half at names where nothing is.
+    for (size_t index = 0; index < kFileCount; ++index) {
+        const std::string target = elsewhere + "/" + kRunOrder[index];
+        if (index % 2 == 0)
+            WriteFile("elsewhere/" + std::string(kRunOrder[index]), std::string("precious ") + kRunOrder[index]);
+        ASSERT_EQ(symlink(target.c_str(), (site + "/" + kRunOrder[index]).c_str()), 0);
+    }
+
+    const CommandResult result = Generate({"-o", site});
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(result.output, SuccessLines(site));
+    std::set<std::string> targets;
+    for (size_t index = 0; index < kFileCount; ++index) {
+        SCOPED_TRACE(kRunOrder[index]);
+        EXPECT_EQ(RegularFileBytes(site + "/" + kRunOrder[index]), newFiles[index]);
+        if (index % 2 == 0) {
+            targets.insert(kRunOrder[index]);
+            EXPECT_EQ(ReadFileBytes(elsewhere + "/" + kRunOrder[index]), std::string("precious ") + kRunOrder[index]);
+        }
+    }
+    EXPECT_EQ(EntriesOf(elsewhere), targets);
+    EXPECT_EQ(EntriesOf(site), kSiteNames);
+}
+
+TEST_F(HostileFolderTest, AFolderInPlaceOfAFileIsRefusedAndTheOthersWritten)
+{
+    const std::string site = MakeFolder("site");
+    MakeFolder("site/index.html");
+    WriteFile("site/index.html/kept.txt", "kept");
+
+    const CommandResult result = Generate({"-o", site});
+    EXPECT_EQ(result.exitStatus, 1);
+    std::string expected;
+    for (size_t index = 0; index < kFileCount; ++index)
+        expected += ResultLine(site, index, kRunOrder[index] != std::string("index.html"));
+    EXPECT_EQ(result.output, expected);
+    EXPECT_NE(result.errors.find("orrelis-generate: error: can't replace '" + site + "/index.html'"), std::string::npos)
+        << result.errors;
+    EXPECT_EQ(ReadFileBytes(site + "/index.html/kept.txt"), "kept");
+    EXPECT_EQ(EntriesOf(site + "/index.html"), std::set<std::string>{"kept.txt"});
+    EXPECT_EQ(EntriesOf(site), kSiteNames);
+}
+
+// A disk that fills up part way through one file: with the limit one byte below its size, it
+// and every larger file come back short, keep their earlier version and are named.
+TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
+{
+    for (size_t cut = 0; cut < kFileCount; ++cut) {
+        SCOPED_TRACE(std::string("cut short: ") + kRunOrder[cut]);
+        const std::string site = MakeFolder("site" + std::to_string(cut));
+        for (const char* file : kRunOrder)
+            WriteFile("site" + std::to_string(cut) + "/" + file, std::string("earlier complete ") + file + "\n");
+
+        const rlim_t limit = newFiles[cut].size() - 1;
+        const CommandResult result =
+            RunCommand({ORRELIS_GENERATE_EXECUTABLE, "-o", site}, "", work.Path(), limit);
+        EXPECT_EQ(result.exitStatus, 1) << result.errors;
+
+        std::string expected;
+        for (size_t index = 0; index < kFileCount; ++index) {
+            SCOPED_TRACE(kRunOrder[index]);
+            const bool written = newFiles[index].size() <= limit;
+            expected += ResultLine(site, index, written);
+            EXPECT_EQ(RegularFileBytes(site + "/" + kRunOrder[index]),
+                      written ? newFiles[index] : std::string("earlier complete ") + kRunOrder[index] + "\n");
+        }
+        EXPECT_EQ(result.output, expected);
+        EXPECT_EQ(EntriesOf(site), kSiteNames) << "a temporary file was left";
+    }
+}
+
+}  // namespace
