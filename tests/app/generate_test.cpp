@@ -158,13 +158,16 @@ TEST_F(GenerateTest, TypedSpinTextIsShownAsTheValueTheRunWrites)
         const char* name;
         wxSpinCtrl* (MainFrame::*field)() const;
         int StyleSettings::*setting;
+        int start;  // the value before typing
         const char* typed;
         int used;
     } cases[] = {
-        {"item width above its range", &MainFrame::GetItemWidthField, &StyleSettings::itemWidth, "1000", 999},
-        {"transparency below its range", &MainFrame::GetTransparencyField, &StyleSettings::transparency, "-5", 0},
-        {"font size within its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, "20", 20},
-        {"font size below its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, "3", 8},
+        {"item width above its range", &MainFrame::GetItemWidthField, &StyleSettings::itemWidth, 120, "1000", 999},
+        {"item width above its range, at its top already", &MainFrame::GetItemWidthField, &StyleSettings::itemWidth,
+         999, "1000", 999},
+        {"transparency below its range", &MainFrame::GetTransparencyField, &StyleSettings::transparency, 90, "-5", 0},
+        {"font size within its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, 12, "20", 20},
+        {"font size below its range", &MainFrame::GetFontSizeField, &StyleSettings::fontSize, 12, "3", 8},
     };
     frame->Raise();
     wxUIActionSimulator simulator;
@@ -176,6 +179,7 @@ TEST_F(GenerateTest, TypedSpinTextIsShownAsTheValueTheRunWrites)
         frame->GetFontSizeField()->SetValue(defaults.fontSize);
         frame->GetLogBox()->Clear();
         wxSpinCtrl* spin = (frame->*c.field)();
+        spin->SetValue(c.start);
 
         // Click into the field's text, select it all and type over it.
         simulator.MouseMove(spin->GetScreenPosition() + wxPoint(10, spin->GetSize().y / 2));
