@@ -107,7 +107,7 @@ TEST_F(GenerateTest, AFolderWithAMissingParentLogsTheErrorsAndStillRetargetsTheL
     const std::string log = LogText();
     EXPECT_NE(log.find("Directory '" + directory + "' couldn't be created"), std::string::npos) << log;
     // Every file that could not be created says so, the style sheet in its own words.
-    for (const char* file : kFilesInRunOrder) {
+    for (const char* file : kRunOrder) {
         const std::string path = directory + "/" + file;
         EXPECT_NE(log.find("can't create file '" + path + "'"), std::string::npos) << file;
         const char* failure = file == std::string("menu.css") ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n";
