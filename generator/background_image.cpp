@@ -2,6 +2,7 @@
 
 #include <wx/imagjpeg.h>
 #include <wx/imagpng.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 namespace {
@@ -46,4 +47,15 @@ std::string EncodeBackgroundImage(const RgbColour& colour, ImageFormat format, i
     std::string bytes(encoded.GetLength(), '\0');
     encoded.CopyTo(bytes.data(), bytes.size());
     return bytes;
+}
+
+wxImage DecodeBackgroundImage(const std::string& bytes, ImageFormat format)
+{
+    EnsureHandler(format);
+    // Broken bytes make the toolkit log why; the caller says what that means for the site.
+    wxLogNull quiet;
+    wxMemoryInputStream encoded(bytes.data(), bytes.size());
+    wxImage image;
+    image.LoadFile(encoded, BitmapType(format));
+    return image;
 }

@@ -17,3 +17,6 @@ wxImage BuildBackgroundImage(const RgbColour& colour, ImageFormat format, int tr
 // The encoded bytes of that image, as the toolkit's encoder writes them (JPEG at its default
 // quality). Empty when encoding failed.
 std::string EncodeBackgroundImage(const RgbColour& colour, ImageFormat format, int transparency);
+
+// The image that these bytes encode in the format; not IsOk() when they encode none.
+wxImage DecodeBackgroundImage(const std::string& bytes, ImageFormat format);

@@ -67,3 +67,89 @@ std::string CssLatin1(const wxString& text)
     AppendLatin1(bytes, ViewOf(text), AppendCssEscape);
     return bytes;
 }
+
+namespace {
+
+constexpr wxUint32 kLastCharacter = 0x10FFFF;
+constexpr wxUint32 kFirstSurrogate = 0xD800;
+constexpr wxUint32 kLastSurrogate = 0xDFFF;
+
+// Whether a reference to this code is one the writers make: a character they do not write
+// as its own byte, and one a string of typed text can hold.
+bool IsWrittenReference(wxUint32 code)
+{
+    return code > kLastLatin1Character && code <= kLastCharacter &&
+           (code < kFirstSurrogate || code > kLastSurrogate);
+}
+
+int DecimalDigit(char byte)
+{
+    return byte >= '0' && byte <= '9' ? byte - '0' : -1;
+}
+
+int UpperHexDigit(char byte)
+{
+    if (byte >= '0' && byte <= '9')
+        return byte - '0';
+    if (byte >= 'A' && byte <= 'F')
+        return byte - 'A' + 10;
+    return -1;
+}
+
+// Reads the reference starting at `start` (at its first byte): the opening text, digits in
+// `base` without a leading zero, and the closing byte. Gives the code and the reference's
+// length, or a length of 0 where the bytes there are no reference a writer makes.
+size_t ReadReference(std::string_view bytes, size_t start, std::string_view opening, int base,
+                     int (*digitValue)(char), char closing, wxUint32& code)
+{
+    if (bytes.compare(start, opening.size(), opening) != 0)
+        return 0;
+    // Seven decimal or six hex digits reach past the last character; more cannot be one.
+    const size_t mostDigits = base == 10 ? 7 : 6;
+    size_t position = start + opening.size();
+    wxUint32 value = 0;
+    size_t digits = 0;
+    for (; position < bytes.size() && digitValue(bytes[position]) >= 0; ++position, ++digits) {
+        if (digits == mostDigits)
+            return 0;
+        value = value * base + static_cast<wxUint32>(digitValue(bytes[position]));
+    }
+    if (digits == 0 || bytes[start + opening.size()] == '0' || position >= bytes.size() ||
+        bytes[position] != closing || !IsWrittenReference(value))
+        return 0;
+    code = value;
+    return position + 1 - start;
+}
+
+wxString TextFromLatin1(std::string_view bytes, char referenceStart, std::string_view opening, int base,
+                        int (*digitValue)(char), char closing)
+{
+    std::wstring text;
+    text.reserve(bytes.size());
+    for (size_t position = 0; position < bytes.size();) {
+        wxUint32 code = 0;
+        const size_t length = bytes[position] == referenceStart
+            ? ReadReference(bytes, position, opening, base, digitValue, closing, code)
+            : 0;
+        if (length == 0) {
+            text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[position]));
+            ++position;
+        } else {
+            text += static_cast<wchar_t>(code);
+            position += length;
+        }
+    }
+    return wxString(text.data(), text.size());
+}
+
+}  // namespace
+
+wxString TextFromHtmlLatin1(std::string_view bytes)
+{
+    return TextFromLatin1(bytes, '&', "&#", 10, DecimalDigit, ';');
+}
+
+wxString TextFromCssLatin1(std::string_view bytes)
+{
+    return TextFromLatin1(bytes, '\\', "\\", 16, UpperHexDigit, ' ');
+}

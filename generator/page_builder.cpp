@@ -1,101 +1,23 @@
 #include "generator/page_builder.h"
 
 #include "generator/latin1_text.h"
+#include "generator/page_texts.h"
 #include "menu/item_line.h"
-#include "menu/menu_check.h"
 
 #include <cstring>
 
 namespace {
 
-const char kPageHead[] =
-    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
-    "<html>\n<head>\n<link rel=\"stylesheet\" href=\"menu.css\" />\n"
-    "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
-    "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n"
-    "<title>Generated CSS Menu</title>\n"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />\n"
-    "</head>\n<body onload=\"initMenu(); hideload(); \">\n\n";
-
-// The first entry fragment supplies the line feed after the list's start tag.
-const char kMenuStart[] = "<div id=\"navi\">\n<ul id=\"menu\">";
-
-
-// Opening pieces indexed by [previous depth][depth]; nullptr where the pair writes nothing
-// (a step more than one level deeper). A top-level entry after a top-level entry gets no
-// "</li>" in front: the earlier item stays open.
-const char* const kOpeningPieces[kDeepestDepth + 1][kDeepestDepth + 1] = {
-    {
-        "\n<li><div id=\"top\"><a href=\"",
-        "\n\t<ul>\n\t\t<li><a href=\"",
-        nullptr,
-        nullptr,
-    },
-    {
-        "</li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"",
-        "</li>\n\t\t<li><a href=\"",
-        "\n\t\t<ul>\n\t\t\t<li><a href=\"",
-        nullptr,
-    },
-    {
-        "</li>\n\t\t</ul></li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"",
-        "</li>\n\t\t</ul></li>\n\t\t<li><a href=\"",
-        "</li>\n\t\t\t<li><a href=\"",
-        "\n\t\t\t<ul>\n\t\t\t\t<li><a href=\"",
-    },
-    {
-        "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t</ul></li>\n<li><div id=\"top\"><a href=\"",
-        "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t\t<li><a href=\"",
-        "</li>\n\t\t\t</ul></li>\n\t\t\t<li><a href=\"",
-        "</li>\n\t\t\t<li><a href=\"",
-    },
-};
-
-const char kAfterLink[] = "\">";
-const char kTopLevelEntryEnd[] = "</a></div>";
-const char kNestedEntryEnd[] = "</a>";
-
-// Closing texts indexed by the depth of the last line; an empty list closes as depth 0.
-const char* const kMenuClosings[kDeepestDepth + 1] = {
-    "</li>\n</ul>\n</div>\n",
-    "</li>\n\t</ul></li>\n</ul>\n</div>\n",
-    "</li>\n\t\t</ul></li>\n\t</ul></li>\n</ul>\n</div>\n",
-    "</li>\n\t\t\t</ul></li>\n\t\t</ul></li>\n\t</ul></li>\n</ul>\n</div>\n",
-};
-
-const char kDummyText[] =
-    "<div id=\"content\">\n"
-    "Lorem ipsum dolor sit amet, consectetuer adipiscing elit. Cras ultricies, eros et<br>\n"
-    "tincidunt mattis, lorem arcu porttitor quam, at accumsan mi pede et lacus.<br>\n"
-    "In hac habitasse platea dictumst. Class aptent taciti sociosqu ad litora torquent<br>\n"
-    "per conubia nostra, per inceptos hymenaeos. Sed nonummy. Praesent imperdiet fermentum<br>\n"
-    "tellus. Sed ullamcorper malesuada orci. Duis libero. Vestibulum id enim in ligula<br>\n"
-    "pulvinar ultricies. In pharetra, mauris eu tempus lacinia, pede enim interdum neque,<br>\n"
-    "at lobortis sapien augue nec wisi. Suspendisse dignissim dolor ut nunc.<br>\n"
-    "Duis mattis mi bibendum wisi porta eleifend. Nullam cursus vestibulum ipsum.<br>\n"
-    "Donec ultrices, mi a adipiscing pretium, ante sapien tempor odio, sed lacinia massa<br>\n"
-    "elit ut velit. Fusce consequat viverra odio. Vestibulum ultricies dui. Vestibulum enim.<br>\n"
-    "</div>\n";
-
-const char kPageEnd[] = "</body>\n</html>\n";
-
-const char* OpeningPiece(int previousDepth, int depth)
-{
-    if (!EntryFollows(previousDepth, depth))
-        return nullptr;
-    return kOpeningPieces[previousDepth][depth];
-}
-
 // A generous guess of the page's length, so that the page grows in one allocation.
 size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
 {
-    // The longest opening piece climbs from the deepest level back to the top.
-    const size_t longestPiece =
-        std::strlen(kOpeningPieces[kDeepestDepth][0]) + sizeof(kAfterLink) + sizeof(kTopLevelEntryEnd);
-    size_t length = sizeof(kPageHead) + sizeof(kMenuStart) + std::strlen(kMenuClosings[kDeepestDepth]) +
-                    sizeof(kDummyText) + sizeof(kPageEnd);
+    const size_t longestFragment =
+        LongestOpeningPiece() + std::strlen(kAfterLink) + std::strlen(EntryEnd(0));
+    size_t length = std::strlen(kPageHead) + std::strlen(kMenuStart) +
+                    std::strlen(MenuClosing(kDeepestDepth)) + std::strlen(kDummyText) +
+                    std::strlen(kPageEnd);
     for (const MenuEntryView& entry : entries)
-        length += entry.title.size() + entry.link.size() + longestPiece;
+        length += entry.title.size() + entry.link.size() + longestFragment;
     return length;
 }
 
@@ -115,15 +37,15 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
             AppendHtmlLatin1(page, entry.link);
             page += kAfterLink;
             AppendHtmlLatin1(page, entry.title);
-            page += entry.depth == 0 ? kTopLevelEntryEnd : kNestedEntryEnd;
+            page += EntryEnd(entry.depth);
         }
         // Skipped entries still count as the previous depth of the next one.
         previousDepth = entry.depth;
     }
 
     // previousDepth now holds the last line's depth, or 0 for an empty list.
-    if (IsWrittenDepth(previousDepth))
-        page += kMenuClosings[previousDepth];
+    if (const char* closing = MenuClosing(previousDepth))
+        page += closing;
 
     if (settings.dummyText)
         page += kDummyText;

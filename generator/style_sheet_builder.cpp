@@ -6,17 +6,8 @@ namespace {
 
 const char kSheetHeader[] = "/* CSS generated with Orrelis by Corvath */\n";
 
-// Margins the vertical layout adds around the item width: the #navi column and the content
-// block to its right.
-constexpr int kNaviColumnExtra = 30;
-constexpr int kContentOffsetExtra = 60;
-// Four items side by side plus room for their borders and margins.
-constexpr int kHorizontalMenuItems = 4;
-constexpr int kHorizontalMenuExtra = 20;
-// An item's width plus its 1px border and 1px margin on both sides.
-constexpr int kListItemExtra = 4;
+}  // namespace
 
-// "text-align:" values for the choice indexes 0, 1, 2; any other index writes nothing.
 const char* TextAlignValue(int index)
 {
     switch (index) {
@@ -30,8 +21,6 @@ const char* TextAlignValue(int index)
         return "";
     }
 }
-
-}  // namespace
 
 std::string BuildStyleSheet(const StyleSettings& settings)
 {

@@ -7,5 +7,18 @@
 
 #include "style/style_settings.h"
 
+// Margins the vertical layout adds around the item width: the #navi column and the content
+// block to its right.
+constexpr int kNaviColumnExtra = 30;
+constexpr int kContentOffsetExtra = 60;
+// Four items side by side plus room for their borders and margins.
+constexpr int kHorizontalMenuItems = 4;
+constexpr int kHorizontalMenuExtra = 20;
+// An item's width plus its 1px border and 1px margin on both sides.
+constexpr int kListItemExtra = 4;
+
+// "text-align:" values for the choice indexes 0, 1, 2; any other index writes nothing.
+const char* TextAlignValue(int index);
+
 // The whole style sheet as the bytes to write.
 std::string BuildStyleSheet(const StyleSettings& settings);

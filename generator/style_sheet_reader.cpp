@@ -1,0 +1,216 @@
+#include "generator/style_sheet_reader.h"
+
+#include "generator/latin1_text.h"
+#include "generator/style_sheet_builder.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The texts just before each value, in the order the sheet first holds the values. The font
+// family may hold anything, so it runs to the last place where the font size is introduced.
+const char kBackgroundStart[] = "body {background:";
+const char kFontFamilyStart[] = ";font-family:";
+const char kFontSizeStart[] = ";margin-top:8%;font-size:";
+const char kNaviStart[] = "#navi {display:none;";
+const char kVerticalNaviWidth[] = "float:left;width:";
+const char kMenuRuleStart[] = ".menu {";
+const char kWidthStart[] = "width:";
+const char kTextAlignStart[] = ".menu a {text-align:";
+const char kOpacityStart[] = "filter:Alpha(opacity=";
+const char kBorderColourStart[] = "border:1px ";
+const char kBorderColourEnd[] = " solid;";
+const char kFontColourStart[] = ";color:";
+const char kValueEnd[] = ";";
+
+constexpr size_t kMostDigits = 9;  // any more could overflow an int
+
+// A range-checked number and the line it stands on.
+struct NumberRead {
+    const char* name;
+    const SettingRange& range;
+    int value;
+    size_t line;
+};
+
+// Walks through the sheet from one value to the next. A value that cannot be taken leaves its
+// setting at the start value; the rebuilt sheet then differs at or before that value's line.
+class SheetScanner {
+public:
+    explicit SheetScanner(std::string_view sheet) : sheet(sheet) {}
+
+    // Moves past the next `marker`; false, staying, when none follows.
+    bool SkipPast(std::string_view marker)
+    {
+        const size_t at = sheet.find(marker, position);
+        if (at == std::string_view::npos)
+            return false;
+        position = at + marker.size();
+        return true;
+    }
+
+    // Whether `marker` stands right here; moves past it when it does.
+    bool SkipHere(std::string_view marker)
+    {
+        if (sheet.compare(position, marker.size(), marker) != 0)
+            return false;
+        position += marker.size();
+        return true;
+    }
+
+    // The text up to the next `end`, moving past both; false, staying, when no end follows.
+    bool TextUntil(std::string_view end, std::string_view& text)
+    {
+        const size_t at = sheet.find(end, position);
+        if (at == std::string_view::npos)
+            return false;
+        text = sheet.substr(position, at - position);
+        position = at + end.size();
+        return true;
+    }
+
+    // Decimal digits here; false, staying, when there are none or too many.
+    bool Number(int& value)
+    {
+        size_t end = position;
+        while (end < sheet.size() && end - position <= kMostDigits && sheet[end] >= '0' && sheet[end] <= '9')
+            ++end;
+        if (end == position || end - position > kMostDigits)
+            return false;
+        value = std::stoi(std::string(sheet.substr(position, end - position)));
+        position = end;
+        return true;
+    }
+
+    void MoveTo(size_t at) { position = at; }
+    size_t Position() const { return position; }
+    size_t Line() const { return LineAt(sheet, position); }
+
+private:
+    std::string_view sheet;
+    size_t position = 0;
+};
+
+// Takes a colour text that Orrelis writes: empty, or "#" and six upper-case hex digits.
+void TakeColourText(std::string_view text, wxString& colourText)
+{
+    const wxString candidate = wxString::FromAscii(text.data(), text.size());
+    RgbColour colour;
+    if (text.empty() || (ParseColourText(candidate, colour) && ColourText(colour) == candidate))
+        colourText = candidate;
+}
+
+void TakeTextAlign(std::string_view text, int& textAlign)
+{
+    for (const int index : {TextAlignLeft, TextAlignCenter, TextAlignRight})
+        if (text == TextAlignValue(index))
+            textAlign = index;
+}
+
+class StyleSheetReader {
+public:
+    explicit StyleSheetReader(std::string_view sheet) : sheet(sheet), scanner(sheet) {}
+
+    StyleSheetReading Read()
+    {
+        ReadBody();
+        ReadLayoutAndWidth();
+        ReadLinkRule();
+
+        StyleSheetReading reading;
+        reading.settings = settings;
+        reading.problem = FirstDifference(sheet, BuildStyleSheet(settings));
+        for (const NumberRead& number : numbers) {
+            if (number.range.Contains(number.value) || (reading.problem && reading.problem->line <= number.line))
+                continue;
+            ReadProblem problem;
+            problem.line = number.line;
+            problem.reason = std::string(number.name) + " " + std::to_string(number.value) + " is out of range " +
+                             std::to_string(number.range.minimum) + " to " + std::to_string(number.range.maximum);
+            reading.problem = problem;
+        }
+        return reading;
+    }
+
+private:
+    // "body {background:BG;font-family:FF;margin-top:8%;font-size:FS"
+    void ReadBody()
+    {
+        std::string_view text;
+        if (!scanner.SkipPast(kBackgroundStart) || !scanner.TextUntil(kFontFamilyStart, text))
+            return;
+        TakeColourText(text, settings.backgroundColourText);
+        const size_t familyStart = scanner.Position();
+        const size_t familyEnd = sheet.rfind(kFontSizeStart);
+        if (familyEnd == std::string_view::npos || familyEnd < familyStart)
+            return;
+        settings.fontFamily = TextFromCssLatin1(sheet.substr(familyStart, familyEnd - familyStart));
+        scanner.MoveTo(familyEnd + std::strlen(kFontSizeStart));
+        TakeNumber("font size", kFontSizeRange, settings.fontSize);
+    }
+
+    // The vertical layout widens #navi by the item width; the horizontal one first shows the
+    // item width in the width of .menu, four items side by side.
+    void ReadLayoutAndWidth()
+    {
+        if (!scanner.SkipPast(kNaviStart))
+            return;
+        if (scanner.SkipHere(kVerticalNaviWidth)) {
+            settings.menuAlignment = MenuVertical;
+            TakeDerivedWidth(1, kNaviColumnExtra);
+            return;
+        }
+        settings.menuAlignment = MenuHorizontal;
+        if (scanner.SkipPast(kMenuRuleStart) && scanner.SkipPast(kWidthStart))
+            TakeDerivedWidth(kHorizontalMenuItems, kHorizontalMenuExtra);
+    }
+
+    // ".menu a {text-align:A;…filter:Alpha(opacity=T);border:1px BC solid;color:FC;"
+    void ReadLinkRule()
+    {
+        std::string_view text;
+        if (scanner.SkipPast(kTextAlignStart) && scanner.TextUntil(kValueEnd, text))
+            TakeTextAlign(text, settings.textAlign);
+        if (scanner.SkipPast(kOpacityStart))
+            TakeNumber("transparency", kTransparencyRange, settings.transparency);
+        if (scanner.SkipPast(kBorderColourStart) && scanner.TextUntil(kBorderColourEnd, text))
+            TakeColourText(text, settings.borderColourText);
+        if (scanner.SkipPast(kFontColourStart) && scanner.TextUntil(kValueEnd, text))
+            TakeColourText(text, settings.fontColourText);
+    }
+
+    void TakeNumber(const char* name, const SettingRange& range, int& setting)
+    {
+        const size_t line = scanner.Line();
+        int value = 0;
+        if (!scanner.Number(value))
+            return;
+        setting = value;
+        numbers.push_back({name, range, value, line});
+    }
+
+    // The item width from a measure of width × factor + extra, when it divides evenly.
+    void TakeDerivedWidth(int factor, int extra)
+    {
+        const size_t line = scanner.Line();
+        int measure = 0;
+        if (!scanner.Number(measure) || measure < extra || (measure - extra) % factor != 0)
+            return;
+        settings.itemWidth = (measure - extra) / factor;
+        numbers.push_back({"item width", kItemWidthRange, settings.itemWidth, line});
+    }
+
+    std::string_view sheet;
+    SheetScanner scanner;
+    StyleSettings settings;
+    std::vector<NumberRead> numbers;
+};
+
+}  // namespace
+
+StyleSheetReading ReadStyleSheet(std::string_view sheet)
+{
+    return StyleSheetReader(sheet).Read();
+}
