@@ -2,6 +2,8 @@
 
 #include "cli/console_output.h"
 #include "cli/generate_options.h"
+#include "generator/output_file.h"
+#include "generator/site_reader.h"
 #include "generator/site_run.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
@@ -93,8 +95,65 @@ wxString CurrentFolder()
     return wxGetCwd();
 }
 
-int Generate(const GenerateRequest& request)
+// Writes the site of these entries with the request's settings.
+int WriteSite(std::vector<MenuEntryView> entries, const GenerateRequest& request)
 {
+    const SiteRun run(std::move(entries), request.settings, [&request](const wxString& line) {
+        if (!request.quiet)
+            PrintResult(line);
+    });
+    return run.WriteAll() ? kExitSuccess : kExitIncomplete;
+}
+
+// With --from-site, reads the site; its settings become the ones that options override.
+bool ReadStartingSite(const wxCmdLineParser& parser, GenerateRequest& request, SiteReading& site)
+{
+    if (!parser.Found("from-site", &request.siteFolder))
+        return true;
+    if (request.siteFolder.empty()) {
+        PrintDiagnostic("--from-site: no site folder given");
+        return false;
+    }
+    site = ReadSiteFolder(request.siteFolder);
+    if (site.problem) {
+        PrintDiagnostic(DescribeReadProblem(request.siteFolder, *site.problem));
+        return false;
+    }
+    request.settings = site.settings;
+    return true;
+}
+
+// Prints the entries read from the site as item lines, with a warning for each line that
+// would not read back as its entry.
+void PrintSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
+{
+    for (const ItemLine& entry : entries)
+        PrintResult(ComposeItemLine(entry.depth, entry.title, entry.link) + "\n");
+    if (request.quiet)
+        return;
+    const wxString page = OutputPath(request.siteFolder, site_files::kIndexPage);
+    for (const MenuFinding& finding : CheckEntriesAsLines(entries))
+        PrintDiagnostic(wxString::Format("%s: entry %zu: warning: its line does not read back the same: %s", page,
+                                         finding.index + 1, finding.reason));
+}
+
+// The site's entries as read: they are written as they are, never through item lines, so
+// they need no check.
+int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
+{
+    if (request.printMenu) {
+        PrintSiteEntries(request, entries);
+        return kExitSuccess;
+    }
+    if (request.check)
+        return kExitSuccess;
+    return WriteSite(ViewEntries(entries), request);
+}
+
+int Generate(const GenerateRequest& request, const SiteReading& site)
+{
+    if (!request.siteFolder.empty() && request.menuFile.empty())
+        return GenerateFromSiteEntries(request, site.entries);
     MenuFileLines menu;
     wxString problem;
     if (!LoadItemLines(request.menuFile, menu, problem)) {
@@ -109,12 +168,7 @@ int Generate(const GenerateRequest& request)
     const int findings = ReportFindings(request, menu);
     if (request.check)
         return findings;
-
-    const SiteRun run(ViewItemLines(menu.lines), request.settings, [&request](const wxString& line) {
-        if (!request.quiet)
-            PrintResult(line);
-    });
-    return run.WriteAll() ? kExitSuccess : kExitIncomplete;
+    return WriteSite(ViewItemLines(menu.lines), request);
 }
 
 }  // namespace
@@ -146,10 +200,13 @@ int RunGenerateCommand(int argc, char** argv)
     }
 
     GenerateRequest request;
+    SiteReading site;
+    if (!ReadStartingSite(parser, request, site))
+        return kExitBadInput;
     const wxString problem = ReadGenerateOptions(parser, CurrentFolder(), request);
     if (!problem.empty()) {
         PrintDiagnostic(problem);
         return kExitBadInput;
     }
-    return Generate(request);
+    return Generate(request, site);
 }

@@ -142,6 +142,8 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
     parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, defaults.textAlign));
     parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, defaults.menuAlignment));
     parser.AddLongSwitch("no-dummy-text", "leave the placeholder text out of the page");
+    parser.AddLongOption("from-site", "start from the entries and settings of the site in this folder; "
+                                      "options override them, a MENU-FILE replaces the entries");
     parser.AddLongSwitch("print-menu", "print the entry lines that would be used and write nothing");
     parser.AddLongSwitch("check", "report entries the page would leave out or read differently; write nothing");
     parser.AddSwitch("q", "quiet", "print no result lines and no warnings");
@@ -169,7 +171,8 @@ wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& curr
         return problem;
 
     parser.Found("font-family", &settings.fontFamily);
-    settings.dummyText = !parser.Found("no-dummy-text");
+    if (parser.Found("no-dummy-text"))
+        settings.dummyText = false;
     request.printMenu = parser.Found("print-menu");
     request.check = parser.Found("check");
     request.quiet = parser.Found("quiet");

@@ -9,8 +9,9 @@
 
 // What one call of the program asks for.
 struct GenerateRequest {
-    StyleSettings settings;   // the window's start values with every given option applied
-    wxString menuFile;        // empty: the default entries; "-": standard input
+    StyleSettings settings;   // the start values, or the site's, with every given option applied
+    wxString menuFile;        // empty: the default entries or the site's; "-": standard input
+    wxString siteFolder;      // --from-site: the site whose entries and settings are used
     bool printMenu = false;   // print the entry lines and write nothing
     bool check = false;       // report findings and write nothing
     bool quiet = false;       // no result lines, no warnings
@@ -19,7 +20,8 @@ struct GenerateRequest {
 // Declares every option, switch and the optional menu file on the parser.
 void DescribeGenerateOptions(wxCmdLineParser& parser);
 
-// Reads a parsed command line into the request. Returns an empty text when every value is
-// valid, else one line naming the option and what is wrong with its value.
+// Reads a parsed command line into the request, each given option over the settings that the
+// request already holds. Returns an empty text when every value is valid, else one line
+// naming the option and what is wrong with its value.
 wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
                              GenerateRequest& request);

@@ -55,3 +55,21 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& li
     }
     return findings;
 }
+
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries)
+{
+    std::vector<MenuFinding> findings;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const ItemLine& entry = entries[index];
+        const wxString both = entry.title + entry.link;
+        if (both.find('+') != wxString::npos)
+            findings.push_back({index, "a \"+\" in the title or link counts as one more level"});
+        if (entry.link.find('|') != wxString::npos)
+            findings.push_back({index, "a \"|\" in the link is taken as the one between title and link"});
+        if (both.find('\n') != wxString::npos)
+            findings.push_back({index, "a line feed in the title or link splits the line"});
+        if (entry.link.EndsWith("\r"))
+            findings.push_back({index, "a carriage return ending the link is dropped from a menu file"});
+    }
+    return findings;
+}

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "menu/item_line.h"
+
 // Whether the page can hold an entry of this depth at all (0 to the deepest depth).
 bool IsWrittenDepth(int depth);
 
@@ -20,3 +22,8 @@ struct MenuFinding {
 
 // Every finding of every line, in line order; a line may have more than one.
 std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines);
+
+// Every entry that ComposeItemLine cannot turn into a line that reads back as the same entry,
+// from a menu file or the item list: a "+" in its title or link, a "|" in its link, a line
+// feed anywhere or a carriage return ending the link. The index is the entry's place.
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries);

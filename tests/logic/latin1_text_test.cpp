@@ -1,4 +1,4 @@
-// Typed text into the 8-bit bytes of the generated files; nothing typed may be lost.
+// Typed text into the 8-bit bytes of the generated files and back; nothing typed may be lost.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,11 +16,13 @@ struct EncodingCase {
 
 class Latin1TextTest : public ::testing::TestWithParam<EncodingCase> {};
 
-TEST_P(Latin1TextTest, EncodesForPageAndStyleSheet)
+TEST_P(Latin1TextTest, EncodesForPageAndStyleSheetAndReadsBack)
 {
     const EncodingCase& example = GetParam();
     EXPECT_EQ(HtmlLatin1(wxString(example.text)), example.html);
     EXPECT_EQ(CssLatin1(wxString(example.text)), example.css);
+    EXPECT_EQ(TextFromHtmlLatin1(example.html), wxString(example.text));
+    EXPECT_EQ(TextFromCssLatin1(example.css), wxString(example.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,13 +36,42 @@ INSTANTIATE_TEST_SUITE_P(
         EncodingCase{"EuroSign", L"Caf\u00e9 \u20ac", "Caf\xE9 &#8364;", "Caf\xE9 \\20AC "},
         EncodingCase{"FirstCharacterAboveLatinOne", L"\u0100", "&#256;", "\\100 "},
         EncodingCase{"CharacterOutsideBasicPlane", L"a\U0001F600b", "a&#128512;b",
-                     "a\\1F600 b"}),
+                     "a\\1F600 b"},
+        EncodingCase{"LastCharacter", L"\U0010FFFF", "&#1114111;", "\\10FFFF "},
+        EncodingCase{"ReferencesSideBySide", L"\u20ac\u20ac9", "&#8364;&#8364;9", "\\20AC \\20AC 9"}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 TEST(Latin1, NulCharacterIsKept)
 {
     const wxString text(L"a\0b", 3);
     EXPECT_EQ(HtmlLatin1(text), std::string("a\0b", 3));
+    EXPECT_EQ(TextFromHtmlLatin1(std::string("a\0b", 3)), text);
+}
+
+// Texts that look like references but are none that the writers make: they were typed so,
+// and read back as they stand, so that writing them again gives the same bytes.
+TEST(Latin1, TextThatNoWriterMakesAsAReferenceStaysAsItStands)
+{
+    for (const char* html : {"&#65;", "&#255;", "&#0256;", "&#55296;", "&#57343;", "&#1114112;", "&#99999999;",
+                             "&#256", "&#;", "&#x100;", "& #256;", "&#", "&"}) {
+        SCOPED_TRACE(html);
+        const wxString text = TextFromHtmlLatin1(html);
+        EXPECT_EQ(text, wxString(html));
+        EXPECT_EQ(HtmlLatin1(text), html);
+    }
+    for (const char* css : {"\\41 ", "\\FF ", "\\0100 ", "\\20ac ", "\\D800 ", "\\110000 ", "\\1000000 ",
+                            "\\20AC", "\\ ", "\\"}) {
+        SCOPED_TRACE(css);
+        const wxString text = TextFromCssLatin1(css);
+        EXPECT_EQ(text, wxString(css));
+        EXPECT_EQ(CssLatin1(text), css);
+    }
+}
+
+TEST(Latin1, BytesAboveAsciiAreTheirLatinOneCharacters)
+{
+    EXPECT_EQ(TextFromHtmlLatin1("Caf\xE9 \xFF\x80"), wxString(L"Caf\u00e9 \u00ff\u0080"));
+    EXPECT_EQ(TextFromCssLatin1("\xA0\xE9"), wxString(L"\u00a0\u00e9"));
 }
 
 }  // namespace
