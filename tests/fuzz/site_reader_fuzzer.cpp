@@ -1,0 +1,249 @@
+// A generated site read back and written again. For well-formed entry lists (depths that step
+// at most one level, titles and links of any text but a line feed, links without "|") and
+// settings within range, the site's files are built in memory and read back: the entries and
+// settings read are the ones the site was built from, and the eight files built from them are
+// the same bytes. An entry whose link or title holds "\">" reads in more than one way, and the
+// reader must refuse exactly such a page, naming its first such entry. A missing PNG may only
+// be taken from its JPEG when that gives the very colour.
+//
+// Then one byte of the page or the style sheet may be changed: whatever still reads must build
+// back to the very bytes read, so that nothing is ever taken from a file in part.
+//
+// Input layout: a mode byte, a position and a byte for the change, the settings, then entries
+// until the input runs out.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
+#include <wx/init.h>
+
+#include "generator/latin1_text.h"
+#include "generator/site_reader.h"
+#include "generator/site_run.h"
+#include "fuzz_text.h"
+#include "../support/settings_difference.h"
+
+namespace {
+
+constexpr size_t kLongestText = 120;
+constexpr size_t kMostEntries = 200;
+
+// The mode byte: its low two bits choose what to change, the high bits drop a PNG.
+enum Change { kNoChange = 0, kChangePage = 1, kChangeSheet = 2 };
+constexpr uint8_t kChangeBits = 0x03;
+constexpr uint8_t kDropLinkPng = 0xFC;   // all six high bits set: rare, the JPEG search is slow
+constexpr uint8_t kDropHoverPng = 0xF8;  // five high bits set and the lowest of them clear
+
+using SiteFiles = std::array<std::string, site_files::kFileCount>;
+
+wxString TakeText(FuzzedDataProvider& input, const char* without)
+{
+    wxString text = DecodeFuzzText(input.ConsumeRandomLengthString(kLongestText));
+    for (const char* mark = without; *mark; ++mark)
+        text.Replace(wxString(*mark), "");
+    return text;
+}
+
+RgbColour TakeColour(FuzzedDataProvider& input)
+{
+    RgbColour colour;
+    colour.red = input.ConsumeIntegral<unsigned char>();
+    colour.green = input.ConsumeIntegral<unsigned char>();
+    colour.blue = input.ConsumeIntegral<unsigned char>();
+    return colour;
+}
+
+// Empty, as before the colour is first chosen, or the text of a chosen colour.
+wxString TakeColourText(FuzzedDataProvider& input)
+{
+    const RgbColour colour = TakeColour(input);
+    return input.ConsumeBool() ? ColourText(colour) : wxString();
+}
+
+int TakeInRange(FuzzedDataProvider& input, const SettingRange& range)
+{
+    return input.ConsumeIntegralInRange<int>(range.minimum, range.maximum);
+}
+
+StyleSettings TakeSettings(FuzzedDataProvider& input)
+{
+    StyleSettings settings;
+    settings.menuColour = TakeColour(input);
+    settings.hoverColour = TakeColour(input);
+    settings.backgroundColourText = TakeColourText(input);
+    settings.fontColourText = TakeColourText(input);
+    settings.borderColourText = TakeColourText(input);
+    settings.transparency = TakeInRange(input, kTransparencyRange);
+    settings.itemWidth = TakeInRange(input, kItemWidthRange);
+    settings.fontSize = TakeInRange(input, kFontSizeRange);
+    settings.fontFamily = TakeText(input, "");
+    settings.textAlign = input.ConsumeIntegralInRange<int>(TextAlignLeft, TextAlignRight);
+    settings.menuAlignment = input.ConsumeIntegralInRange<int>(MenuHorizontal, MenuVertical);
+    settings.dummyText = input.ConsumeBool();
+    return settings;
+}
+
+std::vector<ItemLine> TakeEntries(FuzzedDataProvider& input)
+{
+    std::vector<ItemLine> entries;
+    int previousDepth = 0;
+    while (input.remaining_bytes() > 0 && entries.size() < kMostEntries) {
+        ItemLine entry;
+        entry.depth = input.ConsumeIntegralInRange<int>(0, std::min(previousDepth + 1, kDeepestDepth));
+        entry.title = TakeText(input, "\n");
+        entry.link = TakeText(input, "\n|");
+        previousDepth = entry.depth;
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings)
+{
+    SiteFiles files;
+    const std::vector<MenuEntryView> views = ViewEntries(entries);
+    for (size_t index = 0; index < files.size(); ++index)
+        files[index] = BuildSiteFile(SiteFileAt(index), views, settings);
+    return files;
+}
+
+// Reads the files from memory; a file left empty is missing.
+SiteReading ReadFiles(const SiteFiles& files)
+{
+    return ReadSite([&files](SiteFile file, std::string& bytes, std::string& whyNot) {
+        bytes = files[static_cast<size_t>(file)];
+        whyNot = "No such file or directory";
+        return !bytes.empty();
+    });
+}
+
+bool Holds(const wxString& text, const char* part)
+{
+    return text.find(part) != wxString::npos;
+}
+
+// Typed text that holds what looks like a reference reads back as the character, which
+// writes the same bytes: then only the bytes can be compared.
+bool SameText(const wxString& read, const wxString& written, const char* referenceStart,
+              std::string (*encode)(const wxString&))
+{
+    return Holds(written, referenceStart) ? encode(read) == encode(written) : read == written;
+}
+
+void CheckEntries(const std::vector<ItemLine>& read, const std::vector<ItemLine>& written)
+{
+    if (read.size() != written.size())
+        FuzzPropertyFailed("a different number of entries read back");
+    for (size_t index = 0; index < read.size(); ++index) {
+        if (read[index].depth != written[index].depth)
+            FuzzPropertyFailed("an entry read back at another depth");
+        if (!SameText(read[index].title, written[index].title, "&#", HtmlLatin1) ||
+            !SameText(read[index].link, written[index].link, "&#", HtmlLatin1))
+            FuzzPropertyFailed("an entry's title or link read back otherwise");
+    }
+}
+
+void CheckSettings(StyleSettings read, const StyleSettings& written)
+{
+    if (SameText(read.fontFamily, written.fontFamily, "\\", CssLatin1))
+        read.fontFamily = written.fontFamily;
+    if (!SettingsDifference(read, written).empty())
+        FuzzPropertyFailed(("a setting read back otherwise: " + SettingsDifference(read, written)).c_str());
+}
+
+// The first entry whose page line holds the link's end more than once, or entries.size().
+size_t FirstAmbiguousEntry(const std::vector<ItemLine>& entries)
+{
+    for (size_t index = 0; index < entries.size(); ++index)
+        if (Holds(entries[index].title, "\">") || Holds(entries[index].link, "\">"))
+            return index;
+    return entries.size();
+}
+
+// A missing PNG: either its JPEG gave the very colour, or the reader refused naming the PNG.
+void CheckDroppedPng(const SiteReading& site, SiteFile png, const StyleSettings& written)
+{
+    if (site.problem) {
+        if (site.problem->file != SiteFileName(png) || site.problem->reason.find("cannot stand in") == std::string::npos)
+            FuzzPropertyFailed("a missing PNG refused for another reason");
+        return;
+    }
+    const bool link = png == SiteFile::LinkBackgroundPng;
+    if ((link ? site.settings.menuColour : site.settings.hoverColour) != (link ? written.menuColour : written.hoverColour))
+        FuzzPropertyFailed("a colour taken from a JPEG is not the colour written");
+}
+
+// A page or sheet with one byte changed: refused, or read as what builds back to those bytes.
+void CheckChangedFile(SiteFiles files, SiteFile changed, uint32_t position, uint8_t byte)
+{
+    std::string& bytes = files[static_cast<size_t>(changed)];
+    if (bytes.empty())
+        return;
+    char& target = bytes[position % bytes.size()];
+    target = static_cast<char>(target == static_cast<char>(byte) ? byte ^ 0x20 : byte);
+    const SiteReading site = ReadFiles(files);
+    if (site.problem)
+        return;
+    if (BuildSiteFile(changed, ViewEntries(site.entries), site.settings) != bytes)
+        FuzzPropertyFailed("a changed file read as something that writes other bytes");
+}
+
+}  // namespace
+
+// The image encoders and decoders want the toolkit's base started, as orrelis-generate does.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer toolkit;
+    return toolkit.IsOk() ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    const uint8_t mode = input.ConsumeIntegral<uint8_t>();
+    const uint32_t position = input.ConsumeIntegral<uint32_t>();
+    const uint8_t byte = input.ConsumeIntegral<uint8_t>();
+    const StyleSettings settings = TakeSettings(input);
+    const std::vector<ItemLine> entries = TakeEntries(input);
+
+    SiteFiles files = BuildFiles(entries, settings);
+    const Change change = static_cast<Change>(mode & kChangeBits);
+    if (change == kChangePage || change == kChangeSheet)
+        CheckChangedFile(files, change == kChangePage ? SiteFile::IndexPage : SiteFile::StyleSheet, position, byte);
+
+    SiteFile dropped = SiteFile::IndexPage;
+    if ((mode & kDropLinkPng) == kDropLinkPng)
+        dropped = SiteFile::LinkBackgroundPng;
+    else if ((mode & kDropLinkPng) == kDropHoverPng)
+        dropped = SiteFile::HoverBackgroundPng;
+    SiteFiles read = files;
+    if (dropped != SiteFile::IndexPage)
+        read[static_cast<size_t>(dropped)].clear();
+    const SiteReading site = ReadFiles(read);
+
+    const size_t ambiguous = FirstAmbiguousEntry(entries);
+    if (ambiguous < entries.size()) {
+        if (!site.problem || site.problem->file != site_files::kIndexPage || site.problem->entry != ambiguous + 1 ||
+            site.problem->reason.find("more than one way") == std::string::npos)
+            FuzzPropertyFailed("an entry that reads in more than one way was not refused by its number");
+        return 0;
+    }
+    if (dropped != SiteFile::IndexPage) {
+        CheckDroppedPng(site, dropped, settings);
+        if (site.problem)
+            return 0;
+    }
+    if (site.problem)
+        FuzzPropertyFailed(("a well-formed site was refused: " + site.problem->file + ":" +
+                            std::to_string(site.problem->line) + ": " + site.problem->reason).c_str());
+    CheckEntries(site.entries, entries);
+    CheckSettings(site.settings, settings);
+    if (BuildFiles(site.entries, site.settings) != files)
+        FuzzPropertyFailed("the files built from what was read are not the files read");
+    return 0;
+}
