@@ -46,8 +46,11 @@ TEST_P(EntriesAsLinesTest, ReportsAnEntryExactlyWhenItsLineReadsBackOtherwise)
 
     const std::string line = ComposeItemLine(entry.depth, entry.title, entry.link).ToStdString(wxConvUTF8);
     const MenuFileLines read = SplitMenuFile(line + "\n");
-    const bool same = read.lines.size() == 1 && ParseItemLine(read.lines[0]).depth == entry.depth &&
-                      ParseItemLine(read.lines[0]).title == entry.title && ParseItemLine(read.lines[0]).link == entry.link;
+    bool same = read.lines.size() == 1;
+    if (same) {
+        const ItemLine back = ParseItemLine(wxString(read.lines[0].data(), read.lines[0].size()));
+        same = back.depth == entry.depth && back.title == entry.title && back.link == entry.link;
+    }
     EXPECT_EQ(same, example.reason.empty());
 }
 
