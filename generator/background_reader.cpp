@@ -3,6 +3,7 @@
 #include "generator/background_image.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -22,6 +23,25 @@ bool IsOnePixel(const wxImage& image)
 RgbColour PixelColour(const wxImage& image)
 {
     return RgbColour{image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)};
+}
+
+// The colours whose largest channel difference from `centre` is `distance`: the shell of the
+// cube of that size around it, within the channels' range.
+std::vector<RgbColour> ColoursAtDistance(const RgbColour& centre, int distance)
+{
+    std::vector<RgbColour> shell;
+    const auto channel = [](unsigned char value, int offset) { return static_cast<int>(value) + offset; };
+    const auto inRange = [](int value) { return value >= 0 && value <= 255; };
+    for (int red = -distance; red <= distance; ++red)
+        for (int green = -distance; green <= distance; ++green)
+            for (int blue = -distance; blue <= distance; ++blue) {
+                const int r = channel(centre.red, red), g = channel(centre.green, green), b = channel(centre.blue, blue);
+                if (std::max({std::abs(red), std::abs(green), std::abs(blue)}) == distance && inRange(r) && inRange(g) &&
+                    inRange(b))
+                    shell.push_back(RgbColour{static_cast<unsigned char>(r), static_cast<unsigned char>(g),
+                                              static_cast<unsigned char>(b)});
+            }
+    return shell;
 }
 
 ColourReading Problem(std::string reason)
@@ -55,25 +75,17 @@ ColourReading ReadJpegBackground(const std::string& bytes)
     const wxImage image = DecodeBackgroundImage(bytes, ImageFormat::Jpeg);
     if (!IsOnePixel(image))
         return Problem(kNotAnOrrelisImage);
-    const RgbColour decoded = PixelColour(image);
-    // Every colour near the decoded pixel whose JPEG is these very bytes.
+    // The colours whose JPEG is these very bytes, searched outwards from the decoded pixel
+    // until a second one shows the bytes ambiguous.
     std::vector<RgbColour> matches;
-    const auto nearby = [](unsigned char channel, int offset) {
-        return std::clamp(channel + offset, 0, 255);
-    };
-    for (int red = nearby(decoded.red, -kJpegDeviation); red <= nearby(decoded.red, kJpegDeviation); ++red)
-        for (int green = nearby(decoded.green, -kJpegDeviation); green <= nearby(decoded.green, kJpegDeviation); ++green)
-            for (int blue = nearby(decoded.blue, -kJpegDeviation); blue <= nearby(decoded.blue, kJpegDeviation); ++blue) {
-                const RgbColour colour{static_cast<unsigned char>(red), static_cast<unsigned char>(green),
-                                       static_cast<unsigned char>(blue)};
-                if (EncodeBackgroundImage(colour, ImageFormat::Jpeg, 0) == bytes)
-                    matches.push_back(colour);
-            }
+    for (int distance = 0; distance <= kJpegDeviation && matches.size() < 2; ++distance)
+        for (const RgbColour& colour : ColoursAtDistance(PixelColour(image), distance))
+            if (EncodeBackgroundImage(colour, ImageFormat::Jpeg, 0) == bytes)
+                matches.push_back(colour);
     if (matches.empty())
         return Problem(kNotAnOrrelisImage);
     if (matches.size() > 1)
-        return Problem("it holds the colour only approximately: " + std::to_string(matches.size()) +
-                       " colours give the same JPEG");
+        return Problem("it holds the colour only approximately: other colours give the same JPEG");
     ColourReading reading;
     reading.colour = matches.front();
     return reading;

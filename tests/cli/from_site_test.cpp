@@ -122,7 +122,7 @@ const RefusalCase kRefusalCases[] = {
      {"--from-site", "A"}, std::string("A/menu.css:10: ") + kNotUnderstood},
     {"MissingPng", [](FromSiteTest& t) { t.Remove("A/link_bg.png"); }, {"--from-site", "A"},
      "A/link_bg.png: cannot be read (No such file or directory), and link_bg.jpg cannot stand in for it: it holds "
-     "the colour only approximately: 5 colours give the same JPEG"},
+     "the colour only approximately: other colours give the same JPEG"},
     {"AmbiguousTitle", [](FromSiteTest& t) { t.WriteSiteA({}, "Say \">hi|x\n"); }, {"--from-site", "A"},
      "A/index.html:14: entry 1 can be read in more than one way: its link or title holds \">, so where the link ends "
      "cannot be told"},

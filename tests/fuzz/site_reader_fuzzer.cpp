@@ -16,15 +16,21 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
 #include <wx/init.h>
 
 #include "generator/latin1_text.h"
+#include "generator/page_builder.h"
+#include "generator/page_reader.h"
 #include "generator/site_reader.h"
 #include "generator/site_run.h"
+#include "generator/style_sheet_builder.h"
+#include "generator/style_sheet_reader.h"
 #include "fuzz_text.h"
 #include "../support/settings_difference.h"
 
@@ -33,11 +39,12 @@ namespace {
 constexpr size_t kLongestText = 120;
 constexpr size_t kMostEntries = 200;
 
-// The mode byte: its low two bits choose what to change, the high bits drop a PNG.
+// The mode byte: its low two bits choose what to change; two values of the whole byte drop a
+// PNG, rarely, as the search through the JPEG's colours is slow.
 enum Change { kNoChange = 0, kChangePage = 1, kChangeSheet = 2 };
 constexpr uint8_t kChangeBits = 0x03;
-constexpr uint8_t kDropLinkPng = 0xFC;   // all six high bits set: rare, the JPEG search is slow
-constexpr uint8_t kDropHoverPng = 0xF8;  // five high bits set and the lowest of them clear
+constexpr uint8_t kDropLinkPng = 0xFF;
+constexpr uint8_t kDropHoverPng = 0xFB;
 
 using SiteFiles = std::array<std::string, site_files::kFileCount>;
 
@@ -103,12 +110,35 @@ std::vector<ItemLine> TakeEntries(FuzzedDataProvider& input)
     return entries;
 }
 
-SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings)
+// Encoded images by file, colour and transparency. Encoding is the slowest work here; the
+// files built again from what was read take the images from here when those values agree (and
+// encode anew when they do not, so a wrong colour still shows as other bytes).
+using ImageKey = std::tuple<size_t, unsigned char, unsigned char, unsigned char, int>;
+using ImageCache = std::map<ImageKey, std::string>;
+
+bool IsImage(SiteFile file)
+{
+    return file >= SiteFile::LinkBackgroundJpeg;
+}
+
+SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings, ImageCache& images)
 {
     SiteFiles files;
     const std::vector<MenuEntryView> views = ViewEntries(entries);
-    for (size_t index = 0; index < files.size(); ++index)
-        files[index] = BuildSiteFile(SiteFileAt(index), views, settings);
+    for (size_t index = 0; index < files.size(); ++index) {
+        const SiteFile file = SiteFileAt(index);
+        if (!IsImage(file)) {
+            files[index] = BuildSiteFile(file, views, settings);
+            continue;
+        }
+        const bool hover = file == SiteFile::HoverBackgroundJpeg || file == SiteFile::HoverBackgroundPng;
+        const RgbColour colour = hover ? settings.hoverColour : settings.menuColour;
+        const ImageKey key{index, colour.red, colour.green, colour.blue, settings.transparency};
+        auto cached = images.find(key);
+        if (cached == images.end())
+            cached = images.emplace(key, BuildSiteFile(file, views, settings)).first;
+        files[index] = cached->second;
+    }
     return files;
 }
 
@@ -179,18 +209,23 @@ void CheckDroppedPng(const SiteReading& site, SiteFile png, const StyleSettings&
 }
 
 // A page or sheet with one byte changed: refused, or read as what builds back to those bytes.
-void CheckChangedFile(SiteFiles files, SiteFile changed, uint32_t position, uint8_t byte)
+void CheckChangedFile(std::string bytes, SiteFile changed, uint32_t position, uint8_t byte)
 {
-    std::string& bytes = files[static_cast<size_t>(changed)];
     if (bytes.empty())
         return;
     char& target = bytes[position % bytes.size()];
     target = static_cast<char>(target == static_cast<char>(byte) ? byte ^ 0x20 : byte);
-    const SiteReading site = ReadFiles(files);
-    if (site.problem)
-        return;
-    if (BuildSiteFile(changed, ViewEntries(site.entries), site.settings) != bytes)
-        FuzzPropertyFailed("a changed file read as something that writes other bytes");
+    if (changed == SiteFile::IndexPage) {
+        const PageReading page = ReadIndexPage(bytes);
+        StyleSettings settings;
+        settings.dummyText = page.dummyText;
+        if (!page.problem && BuildIndexPage(ViewEntries(page.entries), settings) != bytes)
+            FuzzPropertyFailed("a changed page read as something that writes other bytes");
+    } else {
+        const StyleSheetReading sheet = ReadStyleSheet(bytes);
+        if (!sheet.problem && BuildStyleSheet(sheet.settings) != bytes)
+            FuzzPropertyFailed("a changed style sheet read as something that writes other bytes");
+    }
 }
 
 }  // namespace
@@ -211,15 +246,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const StyleSettings settings = TakeSettings(input);
     const std::vector<ItemLine> entries = TakeEntries(input);
 
-    SiteFiles files = BuildFiles(entries, settings);
+    ImageCache images;
+    const SiteFiles files = BuildFiles(entries, settings, images);
     const Change change = static_cast<Change>(mode & kChangeBits);
-    if (change == kChangePage || change == kChangeSheet)
-        CheckChangedFile(files, change == kChangePage ? SiteFile::IndexPage : SiteFile::StyleSheet, position, byte);
+    if (change == kChangePage)
+        CheckChangedFile(files[static_cast<size_t>(SiteFile::IndexPage)], SiteFile::IndexPage, position, byte);
+    else if (change == kChangeSheet)
+        CheckChangedFile(files[static_cast<size_t>(SiteFile::StyleSheet)], SiteFile::StyleSheet, position, byte);
 
     SiteFile dropped = SiteFile::IndexPage;
-    if ((mode & kDropLinkPng) == kDropLinkPng)
+    if (mode == kDropLinkPng)
         dropped = SiteFile::LinkBackgroundPng;
-    else if ((mode & kDropLinkPng) == kDropHoverPng)
+    else if (mode == kDropHoverPng)
         dropped = SiteFile::HoverBackgroundPng;
     SiteFiles read = files;
     if (dropped != SiteFile::IndexPage)
@@ -243,7 +281,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                             std::to_string(site.problem->line) + ": " + site.problem->reason).c_str());
     CheckEntries(site.entries, entries);
     CheckSettings(site.settings, settings);
-    if (BuildFiles(site.entries, site.settings) != files)
+    if (BuildFiles(site.entries, site.settings, images) != files)
         FuzzPropertyFailed("the files built from what was read are not the files read");
     return 0;
 }

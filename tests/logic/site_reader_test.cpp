@@ -177,7 +177,7 @@ TEST_F(SiteProblemTest, AMissingPngIsReadFromItsJpegOnlyWhenThatTellsTheColourEx
     // The start colour shares its JPEG with others close to it: it cannot stand in.
     Remove("hover_bg.png");
     EXPECT_EQ(Problem(), "hover_bg.png: cannot be read (No such file or directory), and hover_bg.jpg cannot stand "
-                         "in for it: it holds the colour only approximately: 2 colours give the same JPEG");
+                         "in for it: it holds the colour only approximately: other colours give the same JPEG");
 }
 
 TEST(SiteReader, ColoursThatAJpegCannotTellApartExist)
