@@ -1,6 +1,7 @@
 // The Generate command: gathers the values once, hands them to the site run and shows its
 // result lines in the log box; and the chooser of the output directory.
 #include "app/main_frame.h"
+#include "app/nearest_folder.h"
 #include "generator/output_file.h"
 #include "generator/site_run.h"
 #include "hyperlink/hyper_link.h"
@@ -72,7 +73,8 @@ void MainFrame::OnGenerate(wxCommandEvent&)
 
 void MainFrame::OnChooseOutputDir(wxCommandEvent&)
 {
-    wxDirDialog dialog(nullptr, "", outputDirectoryText->GetValue(),
+    // GTK's chooser cannot open in a folder that does not exist yet.
+    wxDirDialog dialog(nullptr, "", NearestExistingFolder(outputDirectoryText->GetValue()),
                        wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxDD_NEW_DIR_BUTTON);
     if (dialog.ShowModal() != wxID_OK)
         return;

@@ -19,11 +19,27 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 wxSize WidthOnly(int width)
 {
     return wxSize(width, wxDefaultCoord);
+}
+
+// The width a control was created with is the least it gets. Where its label or parts need
+// more (GTK 3 lays a spin control's entry and both arrow buttons side by side, and its theme
+// pads button labels generously) it gets the width the toolkit needs, so nothing is clipped or
+// left undrawn. Text fields and the log box are not passed here: they scroll.
+void WidenToBestWidth(wxWindow* control)
+{
+    const wxSize specified = control->GetMinSize();
+    // The best size never reports less than the minimum, so it is asked without one.
+    control->SetMinSize(wxDefaultSize);
+    control->InvalidateBestSize();
+    const int needed = control->GetBestSize().x;
+    control->SetInitialSize(wxSize(std::max(specified.x, needed), specified.y));
 }
 
 // Spin controls start at 0 to 100 with value 0, then get their own range and value.
@@ -34,17 +50,22 @@ wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, const SettingRange& r
     sizer->Add(spin, 0, 0, 0);
     spin->SetRange(range.minimum, range.maximum);
     spin->SetValue(value);
+    WidenToBestWidth(spin);
     return spin;
 }
 
 void AddLabel(wxPanel* panel, wxSizer* sizer, const wxString& text, int width)
 {
-    sizer->Add(new wxStaticText(panel, wxID_ANY, text, wxDefaultPosition, WidthOnly(width)), 0, 0, 0);
+    wxStaticText* label = new wxStaticText(panel, wxID_ANY, text, wxDefaultPosition, WidthOnly(width));
+    WidenToBestWidth(label);
+    sizer->Add(label, 0, 0, 0);
 }
 
 void AddButton(wxPanel* panel, wxSizer* sizer, int id, const wxString& label, int width)
 {
-    sizer->Add(new wxButton(panel, id, label, wxDefaultPosition, WidthOnly(width)), 0, 0, 0);
+    wxButton* button = new wxButton(panel, id, label, wxDefaultPosition, WidthOnly(width));
+    WidenToBestWidth(button);
+    sizer->Add(button, 0, 0, 0);
 }
 
 }  // namespace
@@ -95,6 +116,7 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
 
     const wxString alignments[] = {"Left", "Center", "Right"};
     textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
+    WidenToBestWidth(textAlignChoice);
     sizer->Add(textAlignChoice, 0, 0, 0);
     textAlignChoice->SetSelection(defaults.textAlign);
     AddLabel(stylePanel, sizer, "Text Align\n", 160);
@@ -150,12 +172,14 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     sizer->Add(outputDirectoryText, 0, 0, 0);
     AddButton(generatePanel, sizer, ID_CHOOSE_OUTPUT_DIR, "...", 25);
     dummyTextCheck = new wxCheckBox(generatePanel, wxID_ANY, "Dummy Text", wxDefaultPosition, WidthOnly(120));
+    WidenToBestWidth(dummyTextCheck);
     sizer->Add(dummyTextCheck, 0, 0, 0);
     dummyTextCheck->SetValue(StyleSettings().dummyText);
     AddButton(generatePanel, sizer, ID_GENERATE, "Generate", 80);
 
     viewLink = new wxHyperLink(generatePanel, wxID_ANY, "View generated Menu", wxDefaultPosition,
                                WidthOnly(160), 0, "");
+    WidenToBestWidth(viewLink);
     sizer->Add(viewLink, 0, 0, 0);
     viewLink->SetUrl(pageAddress);
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
@@ -167,6 +191,7 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
 
     generatePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, generatePanel, "", placement, 0);
-    // Placing made every non-button window white; the log box keeps its own colour.
+    // Placing made the panel's windows white (buttons, check boxes and radio buttons keep the
+    // toolkit's own); the log box keeps its own colour.
     logBox->SetBackgroundColour(wxTheColourDatabase->Find("WHEAT"));
 }

@@ -10,18 +10,36 @@
 namespace {
 
 const int kColumnX = 60;
+// Least space between an item and the one above it, as between the first lines.
+const int kItemGap = 3;
+// Least space kept free right of and below the items.
+const int kMargin = 6;
 
-// The credit's trailing line break gives it a third, empty line that reaches over the link
-// below it. A static text on GTK has no window of its own: the toolkit hands a click to the
-// first child whose box holds the point, so the credit would swallow the link's clicks. It
-// lets them through instead.
-class CreditText : public wxStaticText {
-public:
-    using wxStaticText::wxStaticText;
-#ifdef __WXGTK__
-    bool GTKIsTransparentForMouse() const override { return true; }
-#endif
-};
+// Each item is created at its own place; with the fonts at hand an item may reach down to the
+// next one's place (the credit is three lines high, its last one empty). Then the next item,
+// and so everything after it, moves down just far enough: the order stays, nothing overlaps.
+void MoveDownWhereItemsOverlap(wxWindow* dialog)
+{
+    int freeFrom = 0;
+    for (wxWindow* item : dialog->GetChildren()) {
+        const wxPoint place = item->GetPosition();
+        if (place.y < freeFrom)
+            item->Move(place.x, freeFrom);
+        freeFrom = item->GetRect().GetBottom() + 1 + kItemGap;
+    }
+}
+
+// Grows the client area where the items need more room than the size given; never shrinks it.
+void GrowToHoldItems(wxWindow* dialog)
+{
+    wxSize needed = dialog->GetClientSize();
+    for (wxWindow* item : dialog->GetChildren()) {
+        const wxRect rect = item->GetRect();
+        needed.IncTo(wxSize(rect.GetRight() + 1 + kMargin, rect.GetBottom() + 1 + kMargin));
+    }
+    if (needed != dialog->GetClientSize())
+        dialog->SetClientSize(needed);
+}
 
 // Adds a link whose label shows the host of its target's site.
 void AddLink(wxWindow* parent, const wxString& label, const wxString& target, int y)
@@ -53,13 +71,16 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title,
                                       wxGetLibraryVersionInfo().GetVersionString()),
                      wxPoint(kColumnX, 70), wxDefaultSize, 0, "statictextlink1");
     AddLink(this, "www.wxwidgets.org", "http://www.wxwidgets.org/", 90);
-    new CreditText(this, wxID_ANY, "Thanks to Dastrell for\nhis Article about MS Alpha-Filter\n",
+    new wxStaticText(this, wxID_ANY, "Thanks to Dastrell for\nhis Article about MS Alpha-Filter\n",
                      wxPoint(kColumnX, 110), wxDefaultSize, 0, wxEmptyString);
     // The article lives on the company's media server, not on the host the label shows.
     AddLink(this, "www.falmore.example.com",
             "http://media.falmore.example.com/articles/alpha-filter.html", 140);
     new wxButton(this, wxID_OK, "OK", wxPoint(100, 160), wxDefaultSize, 0, wxDefaultValidator,
                  "button");
+
+    MoveDownWhereItemsOverlap(this);
+    GrowToHoldItems(this);
 }
 
 void AboutDialog::OnOkButton(wxCommandEvent& event)

@@ -26,6 +26,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxHyperLink, wxStaticText);
 wxBEGIN_EVENT_TABLE(wxHyperLink, wxStaticText)
     EVT_ENTER_WINDOW(wxHyperLink::OnEnterWindow)
     EVT_LEAVE_WINDOW(wxHyperLink::OnLeaveWindow)
+    EVT_MOTION(wxHyperLink::OnPointerMotion)
     EVT_LEFT_DCLICK(wxHyperLink::OnLeftClick)
     EVT_LEFT_DOWN(wxHyperLink::OnLeftClick)
 wxEND_EVENT_TABLE()
@@ -37,6 +38,14 @@ wxHyperLink::wxHyperLink(wxWindow* parent, wxWindowID id, const wxString& label,
                          const wxString& name)
 {
     Create(parent, id, label, pos, size, style, name);
+}
+
+wxHyperLink::~wxHyperLink()
+{
+    if (watchedParent) {
+        watchedParent->Unbind(wxEVT_MOTION, &wxHyperLink::OnParentPointerMotion, this);
+        watchedParent->Unbind(wxEVT_LEAVE_WINDOW, &wxHyperLink::OnParentPointerLeave, this);
+    }
 }
 
 bool wxHyperLink::Create(wxWindow* parent, wxWindowID id, const wxString& label,
@@ -54,6 +63,12 @@ bool wxHyperLink::Create(wxWindow* parent, wxWindowID id, const wxString& label,
     underlined.SetUnderlined(true);
     SetFont(underlined);
     savedBackground = GetBackgroundColour();
+
+    if (created && parent) {
+        watchedParent = parent;
+        parent->Bind(wxEVT_MOTION, &wxHyperLink::OnParentPointerMotion, this);
+        parent->Bind(wxEVT_LEAVE_WINDOW, &wxHyperLink::OnParentPointerLeave, this);
+    }
     return created;
 }
 
@@ -69,12 +84,47 @@ void wxHyperLink::SetHoverCursor(const wxCursor& cursor)
 
 void wxHyperLink::OnEnterWindow(wxMouseEvent& /*event*/)
 {
-    SetCursor(hoverCursor);
-    Refresh(true);
+    ShowHover();
 }
 
 void wxHyperLink::OnLeaveWindow(wxMouseEvent& /*event*/)
 {
+    EndHover();
+}
+
+void wxHyperLink::OnPointerMotion(wxMouseEvent& event)
+{
+    if (!pointerOver)
+        ShowHover();
+    event.Skip();
+}
+
+void wxHyperLink::OnParentPointerMotion(wxMouseEvent& event)
+{
+    // The toolkit hands motion over this label's box to the label, so motion that reaches
+    // the parent lies outside it; the box is checked all the same.
+    if (pointerOver && !GetRect().Contains(event.GetPosition()))
+        EndHover();
+    event.Skip();
+}
+
+void wxHyperLink::OnParentPointerLeave(wxMouseEvent& event)
+{
+    if (pointerOver)
+        EndHover();
+    event.Skip();
+}
+
+void wxHyperLink::ShowHover()
+{
+    pointerOver = true;
+    SetCursor(hoverCursor);
+    Refresh(true);
+}
+
+void wxHyperLink::EndHover()
+{
+    pointerOver = false;
     SetCursor(wxNullCursor);
     Refresh(true);
 }

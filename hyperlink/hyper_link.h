@@ -14,6 +14,7 @@ public:
     wxHyperLink(wxWindow* parent, wxWindowID id, const wxString& label,
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 long style = 0, const wxString& name = wxStaticTextNameStr);
+    ~wxHyperLink() override;
 
     // Returns whether the underlying static text was created; the link set-up runs either way.
     bool Create(wxWindow* parent, wxWindowID id, const wxString& label,
@@ -41,11 +42,23 @@ protected:
     void OnLeftClick(wxMouseEvent& event);
 
 private:
+    // A GTK label has no window of its own and gets no enter or leave events from a real
+    // pointer; the toolkit does hand it the motion over its box. So the first motion over the
+    // label counts as entering, and the parent's motion outside the label's box, or the
+    // pointer leaving the parent, counts as leaving.
+    void OnPointerMotion(wxMouseEvent& event);
+    void OnParentPointerMotion(wxMouseEvent& event);
+    void OnParentPointerLeave(wxMouseEvent& event);
+    void ShowHover();
+    void EndHover();
+
     wxString url;
     wxCursor hoverCursor;
     wxColour linkColour;
     wxColour visitedColour;
     wxColour savedBackground;  // re-applied on every click
+    bool pointerOver = false;
+    wxWindow* watchedParent = nullptr;  // whose motion and leave events end the hover
 
     wxDECLARE_DYNAMIC_CLASS(wxHyperLink);
     wxDECLARE_EVENT_TABLE();

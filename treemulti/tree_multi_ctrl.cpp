@@ -3,9 +3,17 @@
 #include "treemulti/tree_multi_images.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
+#include <wx/weakref.h>
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +26,26 @@ int relayoutDepth = 0;
 
 // Pixels per scroll unit, both directions.
 const int kScrollUnit = 10;
+
+// A background colour on a GTK check box or radio button is painted over its tick or dot, so a
+// checked box would look unchecked; the parent's colour shows around them anyway.
+bool KeepsToolkitBackground(const wxWindow* window)
+{
+    return window->IsKindOf(wxCLASSINFO(wxCheckBox)) || window->IsKindOf(wxCLASSINFO(wxRadioButton)) ||
+           window->IsKindOf(wxCLASSINFO(wxRadioBox));
+}
+
+// The scroll, in whole units, that brings the span [start, start + length) of a client area
+// `visible` pixels long wholly into it; a span longer than the area gets its start shown.
+int UnitsToShow(int start, int length, int visible, int unit)
+{
+    if (unit <= 0)
+        return 0;
+    if (start < 0 || length > visible)
+        return start >= 0 ? start / unit : -((-start + unit - 1) / unit);
+    const int overhang = start + length - visible;
+    return overhang > 0 ? (overhang + unit - 1) / unit : 0;
+}
 
 void ExtendExtent(TreeMultiElement& element, int& right, int& bottom)
 {
@@ -38,6 +66,7 @@ wxBEGIN_EVENT_TABLE(wxTreeMultiCtrl, wxScrolledWindow)
     EVT_LEFT_DOWN(wxTreeMultiCtrl::OnLeftClick)
     EVT_LEFT_DCLICK(wxTreeMultiCtrl::OnLeftClick)
     EVT_PAINT(wxTreeMultiCtrl::OnPaintSections)
+    EVT_CHILD_FOCUS(wxTreeMultiCtrl::OnChildFocus)
 wxEND_EVENT_TABLE()
 
 wxTreeMultiCtrl::wxTreeMultiCtrl()
@@ -65,6 +94,7 @@ bool wxTreeMultiCtrl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos
     // Tab traversal lets the keyboard move among the controls of the placed panels.
     wxScrolledWindow::Create(parent, id, pos, size, style | wxTAB_TRAVERSAL, "panel");
     created = true;
+    WatchNativeFocus();
     InitState();
     return true;
 }
@@ -173,7 +203,7 @@ wxTreeMultiRef wxTreeMultiCtrl::PlaceWindow(const wxTreeMultiRef& parent, wxWind
 void wxTreeMultiCtrl::ApplyBackgroundColour(wxWindow* window, const wxColour& colour, int flags)
 {
     const bool isButton = window->IsKindOf(wxCLASSINFO(wxButton));
-    if (!isButton || (flags & AdjustButtons))
+    if (!KeepsToolkitBackground(window) && (!isButton || (flags & AdjustButtons)))
         window->SetBackgroundColour(colour);
     for (wxWindow* child : window->GetChildren())
         ApplyBackgroundColour(child, colour, flags);
@@ -315,6 +345,82 @@ void wxTreeMultiCtrl::UpdateVirtualSize()
     SetScrollbars(kScrollUnit, kScrollUnit, (extent.x + 12) / kScrollUnit,
                   (extent.y + 12) / kScrollUnit, positionX, positionY, true);
 }
+
+void wxTreeMultiCtrl::ScrollIntoView(wxWindow* window)
+{
+    if (!window || window == this || !IsDescendant(window))
+        return;
+    const wxSize visible = GetClientSize();
+    const wxRect rect(ScreenToClient(window->GetScreenPosition()), window->GetSize());
+    int unitX = 0;
+    int unitY = 0;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    const int stepX = UnitsToShow(rect.x, rect.width, visible.x, unitX);
+    const int stepY = UnitsToShow(rect.y, rect.height, visible.y, unitY);
+    if (stepX == 0 && stepY == 0)
+        return;
+    int startX = 0;
+    int startY = 0;
+    GetViewStart(&startX, &startY);
+    Scroll(std::max(0, startX + stepX), std::max(0, startY + stepY));
+}
+
+void wxTreeMultiCtrl::OnChildFocus(wxChildFocusEvent& event)
+{
+    ScrollIntoView(event.GetWindow());
+    // The panels and the frame keep track of the focus through this event as well.
+    event.Skip();
+}
+
+#ifdef __WXGTK3__
+namespace {
+
+// The innermost window below `parent` whose native widget is or holds `widget`.
+wxWindow* WindowHolding(wxWindow* parent, GtkWidget* widget)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        GtkWidget* handle = child->GetHandle();
+        if (handle && (handle == widget || gtk_widget_is_ancestor(widget, handle))) {
+            wxWindow* inner = WindowHolding(child, widget);
+            return inner ? inner : child;
+        }
+    }
+    return nullptr;
+}
+
+// GTK calls this on every container between a newly focused widget and the top window.
+void OnNativeFocusChild(GtkContainer* container, GtkWidget* child, gpointer data)
+{
+    if (!child)
+        return;
+    GtkWidget* focused = child;
+    while (GTK_IS_CONTAINER(focused) && gtk_container_get_focus_child(GTK_CONTAINER(focused)))
+        focused = gtk_container_get_focus_child(GTK_CONTAINER(focused));
+    auto* tree = static_cast<wxTreeMultiCtrl*>(data);
+    wxWindow* window = WindowHolding(tree, focused);
+    if (!window)
+        return;
+    // After the focus change is complete; the window may be gone by then.
+    wxWindowRef target(window);
+    tree->CallAfter([tree, target] {
+        if (target)
+            tree->ScrollIntoView(target);
+    });
+    (void)container;
+}
+
+}  // namespace
+
+void wxTreeMultiCtrl::WatchNativeFocus()
+{
+    if (m_wxwindow)
+        g_signal_connect(m_wxwindow, "set-focus-child", G_CALLBACK(OnNativeFocusChild), this);
+}
+#else
+void wxTreeMultiCtrl::WatchNativeFocus()
+{
+}
+#endif
 
 TreeMultiElement* wxTreeMultiCtrl::FindElementAt(const wxPoint& point, int& area) const
 {

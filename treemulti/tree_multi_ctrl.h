@@ -24,8 +24,10 @@ class wxTreeMultiCtrl : public wxScrolledWindow {
 public:
     // Background adjustment bits of wxTreeMultiPlacement::flags.
     enum {
-        AdjustBackground = 1,  // the placed window and all inside it except buttons
-        AdjustButtons = 2      // buttons as well
+        // The placed window and all inside it except buttons. Check boxes, radio buttons and
+        // radio boxes always keep the toolkit's background: a colour would hide their state.
+        AdjustBackground = 1,
+        AdjustButtons = 2  // buttons as well
     };
 
     // Where a point lies relative to the shown elements.
@@ -91,6 +93,10 @@ public:
     TreeMultiElement* HitTestElement(TreeMultiElement* element, const wxPoint& point,
                                      int& area) const;
 
+    // Scrolls as little as needed for `window`, a window anywhere inside the control, to lie
+    // wholly inside the client area (its top-left part when it is larger than the area).
+    void ScrollIntoView(wxWindow* window);
+
     // Read-only queries.
     const TreeMultiRoot& GetRoot() const { return root; }
     bool IsCreated() const { return created; }
@@ -106,6 +112,8 @@ public:
 protected:
     void OnLeftClick(wxMouseEvent& event);
     void OnPaintSections(wxPaintEvent& event);
+    // A control inside that receives the keyboard focus is scrolled into view.
+    void OnChildFocus(wxChildFocusEvent& event);
     void DrawSections(wxDC& dc, TreeMultiElement* element);
 
 private:
@@ -113,6 +121,9 @@ private:
     void SetExpandedRecursive(TreeMultiSection* section, bool expand, bool recursive);
     void SetFolding(const wxTreeMultiRef& item, bool expand, bool recursive);
     wxSize MeasureText(const wxString& text) const;
+    // GTK moves the focus into parts of composite controls (a choice's button) without telling
+    // the toolkit's windows; the native focus notice catches those too.
+    void WatchNativeFocus();
 
     TreeMultiRoot root;
     std::unique_ptr<wxBitmap> expandedImage;

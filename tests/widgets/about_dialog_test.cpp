@@ -119,9 +119,19 @@ TEST_F(AboutDialogTest, ChildrenStandInOneColumnInOrder)
     ASSERT_EQ(children.size(), std::size(expected));
     EXPECT_TRUE(build.StartsWith("Build with wxWidgets 3."));
     size_t index = 0;
+    int previousBottom = 0;  // first row below the item above
     for (wxWindow* child : children) {
         const Expected& e = expected[index++];
-        EXPECT_EQ(child->GetPosition(), e.position) << index;
+        // An item stands at its own place unless the item above reaches down to it; then it
+        // stands a few pixels below that item.
+        EXPECT_EQ(child->GetPosition().x, e.position.x) << index;
+        if (e.position.y >= previousBottom + 4) {
+            EXPECT_EQ(child->GetPosition().y, e.position.y) << index;
+        } else {
+            EXPECT_GE(child->GetPosition().y, previousBottom) << index;
+            EXPECT_LE(child->GetPosition().y, previousBottom + 4) << index;
+        }
+        previousBottom = child->GetRect().GetBottom() + 1;
         EXPECT_EQ(dynamic_cast<wxHyperLink*>(child) != nullptr, e.isLink) << index;
         if (!e.label.empty()) {
             EXPECT_EQ(child->GetLabel(), e.label) << index;
