@@ -15,6 +15,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
 
 TreeMultiSection* TopSection(wxTreeMultiCtrl* tree, int index)
@@ -125,7 +127,9 @@ TEST_F(SettingsPanelTest, ButtonsCarryTheirCommandIdsAndCreationWidths)
         wxWindow* window = b.panel->GetSizer()->GetItem(b.row)->GetWindow();
         ASSERT_TRUE(dynamic_cast<wxButton*>(window)) << Describe(window);
         EXPECT_EQ(window->GetId(), b.id) << Describe(window);
-        EXPECT_EQ(window->GetSize().x, b.width) << Describe(window);
+        // The creation width, or the width the label needs where that is more.
+        wxButton natural(b.panel, wxID_ANY, window->GetLabel());
+        EXPECT_EQ(window->GetSize().x, std::max(b.width, natural.GetBestSize().x)) << Describe(window);
     }
     EXPECT_EQ(frame->GetItemList()->GetSize(), wxSize(290, 290));
     EXPECT_EQ(frame->GetLogBox()->GetSize(), wxSize(435, 150));
