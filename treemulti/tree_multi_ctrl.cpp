@@ -83,6 +83,8 @@ wxTreeMultiCtrl::wxTreeMultiCtrl(wxWindow* parent, wxWindowID id, const wxPoint&
 
 wxTreeMultiCtrl::~wxTreeMultiCtrl()
 {
+    // Focus moves while the placed windows go must not reach a half-destroyed control.
+    StopWatchingNativeFocus();
     // The placed windows are still children of this window here; they go with the tree.
     root.DeleteAllChildren();
 }
@@ -389,7 +391,7 @@ wxWindow* WindowHolding(wxWindow* parent, GtkWidget* widget)
 }
 
 // GTK calls this on every container between a newly focused widget and the top window.
-void OnNativeFocusChild(GtkContainer* container, GtkWidget* child, gpointer data)
+void OnNativeFocusChild(GtkContainer* /*container*/, GtkWidget* child, gpointer data)
 {
     if (!child)
         return;
@@ -406,7 +408,6 @@ void OnNativeFocusChild(GtkContainer* container, GtkWidget* child, gpointer data
         if (target)
             tree->ScrollIntoView(target);
     });
-    (void)container;
 }
 
 }  // namespace
@@ -416,8 +417,18 @@ void wxTreeMultiCtrl::WatchNativeFocus()
     if (m_wxwindow)
         g_signal_connect(m_wxwindow, "set-focus-child", G_CALLBACK(OnNativeFocusChild), this);
 }
+
+void wxTreeMultiCtrl::StopWatchingNativeFocus()
+{
+    if (m_wxwindow)
+        g_signal_handlers_disconnect_by_data(m_wxwindow, this);
+}
 #else
 void wxTreeMultiCtrl::WatchNativeFocus()
+{
+}
+
+void wxTreeMultiCtrl::StopWatchingNativeFocus()
 {
 }
 #endif

@@ -124,6 +124,7 @@ private:
     // GTK moves the focus into parts of composite controls (a choice's button) without telling
     // the toolkit's windows; the native focus notice catches those too.
     void WatchNativeFocus();
+    void StopWatchingNativeFocus();
 
     TreeMultiRoot root;
     std::unique_ptr<wxBitmap> expandedImage;
