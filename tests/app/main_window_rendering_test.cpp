@@ -207,7 +207,12 @@ TEST_F(MainWindowRenderingTest, ViewLinkShowsTheHandCursorUnderTheRealPointer)
     };
     wxUIActionSimulator simulator;
     for (const auto& step : path) {
-        simulator.MouseMove(step.to);
+        // In a few moves, as a hand moves the pointer.
+        const wxPoint from = wxGetMousePosition();
+        for (int part = 1; part <= 4; ++part) {
+            simulator.MouseMove(from + (step.to - from) * part / 4);
+            PumpEvents(10);
+        }
         const bool settled = WaitFor([&] { return (CursorUnderThePointer() == GDK_HAND2) == step.handExpected; }, 2000);
         EXPECT_TRUE(settled) << step.what << ": GTK shows cursor " << CursorUnderThePointer();
         if (!step.handExpected)

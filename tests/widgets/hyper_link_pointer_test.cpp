@@ -37,10 +37,16 @@ protected:
 
     bool ShowsHover() const { return link->GetCursor().IsOk() && link->GetCursor().IsSameAs(link->GetHoverCursor()); }
 
-    // Moves the real pointer and waits until the link shows (or stops showing) its cursor.
+    // Moves the real pointer in a few steps, as a hand moves it, and waits until the link
+    // shows (or stops showing) its cursor.
     bool MoveAndSettle(const wxPoint& to, bool hoverExpected)
     {
-        simulator.MouseMove(to);
+        const wxPoint from = wxGetMousePosition();
+        const int steps = 4;
+        for (int step = 1; step <= steps; ++step) {
+            simulator.MouseMove(from + (to - from) * step / steps);
+            PumpEvents(10);
+        }
         return WaitFor([&] { return ShowsHover() == hoverExpected; }, 2000);
     }
 
