@@ -10,6 +10,7 @@
 #include "menu/item_line.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/folder_entries.h"
 #include "support/text_lines.h"
 
 #include <wx/dir.h>
@@ -36,31 +37,9 @@ using site_files::kRunOrder;
 
 const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
 
-// The bytes of the regular file at the path; a marker text for anything else there (a link, a
-// pipe, a folder), which no generated file equals.
-std::string RegularFileBytes(const std::string& path)
-{
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return "(no regular file)";
-    return ReadFileBytes(path);
-}
-
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Every entry of the folder by name, hidden ones included.
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    wxDir dir(wxString::FromUTF8(folder));
-    wxString name;
-    for (bool found = dir.IsOpened() && dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
-         found = dir.GetNext(&name))
-        names.insert(name.ToStdString(wxConvUTF8));
-    return names;
 }
 
 std::string SuccessLine(const std::string& folder, size_t index)

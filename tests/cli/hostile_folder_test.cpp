@@ -3,6 +3,7 @@
 // refused with a failure line while the others are written, and a short write keeps the
 // earlier file, names it and leaves no temporary file.
 #include "cli_fixture.h"
+#include "support/folder_entries.h"
 
 #include <wx/dir.h>
 
@@ -16,26 +17,6 @@ using site_files::kFileCount;
 using site_files::kRunOrder;
 
 const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
-
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    wxDir dir(wxString::FromUTF8(folder));
-    wxString name;
-    for (bool found = dir.IsOpened() && dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found;
-         found = dir.GetNext(&name))
-        names.insert(name.ToStdString(wxConvUTF8));
-    return names;
-}
-
-// The bytes of the regular file at the path; a marker text for anything else there.
-std::string RegularFileBytes(const std::string& path)
-{
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return "(no regular file)";
-    return ReadFileBytes(path);
-}
 
 std::string ResultLine(const std::string& folder, size_t index, bool written)
 {

@@ -1,14 +1,17 @@
 #pragma once
-// Turns fuzzer bytes into toolkit text the way typed or pasted text could arrive: as UTF-8
-// when the bytes are valid UTF-8 (so characters far beyond Latin-1 occur), otherwise byte by
-// byte as Latin-1, so no input is ever thrown away.
+// Turns fuzzer bytes into the program's values. Text arrives the way typed or pasted text
+// could: as UTF-8 when the bytes are valid UTF-8 (so characters far beyond Latin-1 occur),
+// otherwise byte by byte as Latin-1, so no input is ever thrown away.
 
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include <fuzzer/FuzzedDataProvider.h>
 #include <wx/string.h>
+
+#include "style/style_settings.h"
 
 inline wxString DecodeFuzzText(const char* bytes, size_t length)
 {
@@ -24,6 +27,16 @@ inline wxString DecodeFuzzText(const char* bytes, size_t length)
 inline wxString DecodeFuzzText(const std::string& bytes)
 {
     return DecodeFuzzText(bytes.data(), bytes.size());
+}
+
+// Three bytes of the input as a colour.
+inline RgbColour TakeColour(FuzzedDataProvider& input)
+{
+    RgbColour colour;
+    colour.red = input.ConsumeIntegral<unsigned char>();
+    colour.green = input.ConsumeIntegral<unsigned char>();
+    colour.blue = input.ConsumeIntegral<unsigned char>();
+    return colour;
 }
 
 // Reports a broken property and aborts, which libFuzzer records as a crash with its input.

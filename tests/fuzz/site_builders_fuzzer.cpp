@@ -45,15 +45,6 @@ int TakeNumber(FuzzedDataProvider& input)
     }
 }
 
-RgbColour TakeColour(FuzzedDataProvider& input)
-{
-    RgbColour colour;
-    colour.red = input.ConsumeIntegral<unsigned char>();
-    colour.green = input.ConsumeIntegral<unsigned char>();
-    colour.blue = input.ConsumeIntegral<unsigned char>();
-    return colour;
-}
-
 StyleSettings TakeSettings(FuzzedDataProvider& input)
 {
     StyleSettings settings;

@@ -56,15 +56,6 @@ wxString TakeText(FuzzedDataProvider& input, const char* without)
     return text;
 }
 
-RgbColour TakeColour(FuzzedDataProvider& input)
-{
-    RgbColour colour;
-    colour.red = input.ConsumeIntegral<unsigned char>();
-    colour.green = input.ConsumeIntegral<unsigned char>();
-    colour.blue = input.ConsumeIntegral<unsigned char>();
-    return colour;
-}
-
 // Empty, as before the colour is first chosen, or the text of a chosen colour.
 wxString TakeColourText(FuzzedDataProvider& input)
 {
