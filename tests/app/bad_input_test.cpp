@@ -10,6 +10,7 @@
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
 #include "generator/site_files.h"
+#include "support/folder_entries.h"
 #include "generator/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
@@ -65,19 +66,6 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
-// Every entry of the folder by name; nothing when it does not exist.
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (!wxDirExists(wxString::FromUTF8(folder)))
-        return names;
-    wxDir dir(wxString::FromUTF8(folder));
-    wxString name;
-    for (bool found = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found; found = dir.GetNext(&name))
-        names.insert(name.ToStdString(wxConvUTF8));
-    return names;
 }
 
 // One line of the log box: either our own result line, compared exactly, or a message the

@@ -140,14 +140,7 @@ const HostileCase kHostileCases[] = {
     {"a named pipe, a socket and a device in place of files",
      [](const std::string& site, const std::string&) {
          ASSERT_EQ(mkfifo((site + "/dynMenu.js").c_str(), 0666), 0);
-         const std::string socketPath = site + "/browserdetect.js";
-         const int socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
-         sockaddr_un address{};
-         address.sun_family = AF_UNIX;
-         ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-         socketPath.copy(address.sun_path, socketPath.size());
-         ASSERT_EQ(bind(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-         close(socketHandle);
+         ASSERT_TRUE(LeaveSocketAt(site + "/browserdetect.js"));
          // The full device: every write to it fails as on a full disk.
          ASSERT_EQ(mknod((site + "/link_bg.jpg").c_str(), S_IFCHR | 0666, makedev(1, 7)), 0);
      },

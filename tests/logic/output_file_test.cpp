@@ -25,6 +25,7 @@
 #include "generator/output_file.h"
 #include "generator/site_files.h"
 #include "support/file_bytes.h"
+#include "support/folder_entries.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -65,17 +66,6 @@ bool IsRegularFile(const std::string& path)
 {
     struct stat status {};
     return lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-// Every entry of the folder, hidden ones included, by name.
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    wxDir dir(wxString::FromUTF8(folder));
-    wxString name;
-    for (bool found = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); found; found = dir.GetNext(&name))
-        names.insert(name.ToStdString(wxConvUTF8));
-    return names;
 }
 
 // Writes in a child process, which ends by an alarm if the write blocks and may run under a
@@ -176,13 +166,7 @@ TEST_F(OutputFileTest, WhatStandsAtTheNameIsReplacedNeverWrittenThrough)
          WriteOutcome::Complete},
         {"a socket",
          [](const std::string& path) {
-             const int socketHandle = socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             ASSERT_LT(path.size(), sizeof address.sun_path);
-             path.copy(address.sun_path, path.size());
-             ASSERT_EQ(bind(socketHandle, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-             close(socketHandle);
+             ASSERT_TRUE(LeaveSocketAt(path));
          },
          WriteOutcome::Complete},
         {"a folder with a file in it",
