@@ -3,6 +3,8 @@
 // entry and the "Font Colour" button; 5008 both the Generate menu entry and its button. The
 // command table tells them apart by event kind.
 
+#include <wx/defs.h>
+
 enum CommandId {
     ID_EXIT = 5006,
     ID_HELP = 5007,
@@ -20,7 +22,12 @@ enum CommandId {
     ID_DELETE_ALL = 5019,
     ID_DEFAULT_ITEMS = 5020,
     ID_CHOOSE_OUTPUT_DIR = 5021,
+    // Editing and site commands, above the toolkit's stock range.
+    ID_UNDO = wxID_UNDO,
+    ID_REDO = wxID_REDO,
+    ID_MOVE_UP = wxID_HIGHEST + 1,
+    ID_MOVE_DOWN,
+    ID_INDENT,
+    ID_OUTDENT,
+    ID_OPEN_SITE,
 };
-
-// The program's name and version: window title, application and vendor name.
-extern const char* const kProgramTitle;

@@ -2,6 +2,7 @@
 // result lines in the log box; and the chooser of the output directory.
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
+#include "app/recent_sites.h"
 #include "generator/output_file.h"
 #include "generator/site_run.h"
 #include "hyperlink/hyper_link.h"
@@ -29,7 +30,8 @@ void ShowValueInUse(wxSpinCtrl* spin)
 
 StyleSettings MainFrame::GatherStyleSettings() const
 {
-    StyleSettings settings;
+    // The controls' values over the settings that have no control.
+    StyleSettings settings = otherSettings;
     settings.menuColour = menuColour;
     settings.hoverColour = hoverColour;
     settings.backgroundColourText = backgroundColourText;
@@ -48,27 +50,23 @@ StyleSettings MainFrame::GatherStyleSettings() const
 
 void MainFrame::OnGenerate(wxCommandEvent&)
 {
-    wxBusyCursor busy;
-    const wxArrayString itemLines = GatherItemLines();
-    const SiteRun run = RunOfCurrentValues(itemLines);
-    activeRun = &run;
-    // A failure to make the folder is logged by the toolkit into the log box and the writers
-    // run all the same; without an output directory the run says so and writes nothing.
-    if (run.PrepareDirectory()) {
-        WriteBrowserDetectScript();
-        WriteMenuScript();
-        WriteIndexPage();
-        WriteStyleSheet();
-        WriteLinkBackgroundJpeg();
-        WriteLinkBackgroundPng();
-        WriteHoverBackgroundJpeg();
-        WriteHoverBackgroundPng();
-    }
-    activeRun = nullptr;
+    Generate();
+}
 
-    viewLink->SetUrl("file://" + OutputPath(outputDirectoryText->GetValue(), site_files::kIndexPage));
+bool MainFrame::Generate()
+{
+    wxBusyCursor busy;
+    RecordChange("Change");
+    const wxArrayString itemLines = GatherItemLines();
+    const bool complete = RunOfCurrentValues(itemLines).WriteAll();
+    generatedState = CurrentState();
+    if (complete)
+        recentSites->Add(outputDirectoryText->GetValue());
+
+    viewLink->SetUrl(PageAddress(outputDirectoryText->GetValue()));
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
     wxBell();
+    return complete;
 }
 
 void MainFrame::OnChooseOutputDir(wxCommandEvent&)
@@ -79,8 +77,10 @@ void MainFrame::OnChooseOutputDir(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString chosen = dialog.GetPath();
-    if (!chosen.empty())
+    if (!chosen.empty()) {
         outputDirectoryText->SetValue(chosen);
+        RecordChange("Output Directory");
+    }
 }
 
 SiteRun MainFrame::RunOfCurrentValues(const wxArrayString& itemLines)
@@ -93,12 +93,7 @@ SiteRun MainFrame::RunOfCurrentValues(const wxArrayString& itemLines)
 
 void MainFrame::WriteSiteFile(SiteFile file)
 {
-    if (activeRun) {
-        activeRun->Write(file);
-        return;
-    }
-    const wxArrayString itemLines = GatherItemLines();
-    RunOfCurrentValues(itemLines).Write(file);
+    RunOfCurrentValues(GatherItemLines()).Write(file);
 }
 
 void MainFrame::WriteBrowserDetectScript()

@@ -1,23 +1,17 @@
-// The buttons beside the item list: add, nest, edit and delete menu entries.
+// The buttons beside the item list and the Edit menu's entry moves: add, nest, edit, move and
+// delete menu entries. Each change is one undoable step.
+#include "app/command_ids.h"
+#include "app/item_text_dialog.h"
 #include "app/main_frame.h"
 #include "menu/item_editing.h"
 #include "menu/item_line.h"
 
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/textdlg.h>
+#include <wx/utils.h>
 
 namespace {
-
-// Asks for one text in a small dialog without a parent. A dialog closed any other way than
-// with OK gives the empty text; the command goes on with it.
-wxString AskForText(const wxString& caption, const wxString& defaultText)
-{
-    wxTextEntryDialog dialog(nullptr, kItemDialogPrompt, caption, defaultText, wxOK | wxCANCEL);
-    if (dialog.ShowModal() != wxID_OK)
-        return wxString();
-    return dialog.GetValue();
-}
 
 wxString SelectedText(const wxListBox* list)
 {
@@ -27,19 +21,27 @@ wxString SelectedText(const wxListBox* list)
 
 }  // namespace
 
-void MainFrame::InsertItemBelowSelection(int depthChange, const wxString& defaultTitle)
+void MainFrame::InsertItem(int depthChange, const wxString& defaultTitle, const wxString& stepName)
 {
+    const int selected = itemList->GetSelection();
     const int depth = ItemLineDepth(SelectedText(itemList)) + depthChange;
-    const wxString title = AskForText("Item Title", defaultTitle);
-    const wxString link = AskForText("Item Link", "index.html");
-    const int position = itemList->GetSelection() + 1;  // 0 when nothing is selected
-    itemList->Insert(ComposeItemLine(depth, title, link), position);
+    const std::optional<wxString> title = AskForItemText(ItemText::Title, "Item Title", defaultTitle);
+    if (!title)
+        return;
+    const std::optional<wxString> link = AskForItemText(ItemText::Link, "Item Link", "index.html");
+    if (!link)
+        return;
+    // A sibling goes after the selected entry's sub-tree, a sub-entry directly below it (as its
+    // first child); with nothing selected either goes to the top.
+    const int position = depthChange == 0 ? SiblingInsertPosition(itemList->GetStrings(), selected) : selected + 1;
+    itemList->Insert(ComposeItemLine(depth, *title, *link), position);
     itemList->SetSelection(position);
+    RecordChange(stepName);
 }
 
 void MainFrame::OnAddItem(wxCommandEvent&)
 {
-    InsertItemBelowSelection(0, "New Item");
+    InsertItem(0, "New Item", "Add Item");
 }
 
 void MainFrame::OnAddSubitem(wxCommandEvent&)
@@ -49,19 +51,24 @@ void MainFrame::OnAddSubitem(wxCommandEvent&)
         message.ShowModal();
         return;
     }
-    InsertItemBelowSelection(1, "New Subitem");
+    InsertItem(1, "New Subitem", "Add Subitem");
 }
 
 void MainFrame::OnEditItem(wxCommandEvent&)
 {
     const ItemLine item = ParseItemLine(SelectedText(itemList));
-    const wxString title = AskForText("Item Title", item.title);
-    const wxString link = AskForText("Item Link", item.link);
+    const std::optional<wxString> title = AskForItemText(ItemText::Title, "Item Title", item.title);
+    if (!title)
+        return;
+    const std::optional<wxString> link = AskForItemText(ItemText::Link, "Item Link", item.link);
+    if (!link)
+        return;
     const int selected = itemList->GetSelection();
     if (selected == wxNOT_FOUND)
         return;
-    itemList->SetString(selected, ComposeItemLine(item.depth, title, link));
+    itemList->SetString(selected, ComposeItemLine(item.depth, *title, *link));
     itemList->SetSelection(selected);
+    RecordChange("Edit");
 }
 
 void MainFrame::OnDeleteItem(wxCommandEvent&)
@@ -74,9 +81,67 @@ void MainFrame::OnDeleteItem(wxCommandEvent&)
         itemList->SetSelection(selected - 1);
     else
         itemList->SetSelection(wxNOT_FOUND);
+    RecordChange("Delete");
 }
 
 void MainFrame::OnDeleteAll(wxCommandEvent&)
 {
     itemList->Clear();
+    RecordChange("Delete All");
+}
+
+void MainFrame::OnDefaultItems(wxCommandEvent&)
+{
+    itemList->Clear();
+    itemList->InsertItems(DefaultItemLines(), 0);
+    RecordChange("Default Items");
+}
+
+void MainFrame::OnMoveEntry(wxCommandEvent& event)
+{
+    const wxArrayString lines = itemList->GetStrings();
+    const int selected = itemList->GetSelection();
+    std::optional<ListEdit> edit;
+    wxString stepName;
+    switch (event.GetId()) {
+    case ID_MOVE_UP: edit = MoveEntryUp(lines, selected); stepName = "Move Up"; break;
+    case ID_MOVE_DOWN: edit = MoveEntryDown(lines, selected); stepName = "Move Down"; break;
+    case ID_INDENT: edit = IndentEntry(lines, selected); stepName = "Indent"; break;
+    case ID_OUTDENT: edit = OutdentEntry(lines, selected); stepName = "Outdent"; break;
+    default: return;
+    }
+    if (!edit) {
+        wxBell();
+        return;
+    }
+    itemList->Set(edit->lines);
+    itemList->SetSelection(edit->selection);
+    RecordChange(stepName);
+}
+
+void MainFrame::OnUpdateMoveEntry(wxUpdateUIEvent& event)
+{
+    const wxArrayString lines = itemList->GetStrings();
+    const int selected = itemList->GetSelection();
+    switch (event.GetId()) {
+    case ID_MOVE_UP: event.Enable(MoveEntryUp(lines, selected).has_value()); break;
+    case ID_MOVE_DOWN: event.Enable(MoveEntryDown(lines, selected).has_value()); break;
+    case ID_INDENT: event.Enable(IndentEntry(lines, selected).has_value()); break;
+    case ID_OUTDENT: event.Enable(OutdentEntry(lines, selected).has_value()); break;
+    default: break;
+    }
+}
+
+void MainFrame::OnItemListContextMenu(wxContextMenuEvent& event)
+{
+    // A right click acts on the line under the pointer, as in every list.
+    const wxPoint position = event.GetPosition();
+    if (position != wxDefaultPosition) {
+        const int hit = itemList->HitTest(itemList->ScreenToClient(position));
+        if (hit != wxNOT_FOUND)
+            itemList->SetSelection(hit);
+    }
+    wxMenu menu;
+    AppendEntryMoves(&menu);
+    PopupMenu(&menu);
 }

@@ -1,62 +1,62 @@
 #include "app/main_app.h"
 
-#include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/window_position.h"
 #include "program_version.h"
 
+#include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
-#include <limits>
+#include <vector>
 
 const char* const kProgramTitle = "Orrelis " ORRELIS_VERSION_TEXT;
 
 namespace {
-const int kDefaultCoordinate = 50;
 
-// Reads a leading decimal integer the way "%d" does: blanks skipped, an optional sign, digits
-// up to the first other character. A number beyond the int range is clamped to it, where "%d"
-// would be undefined.
-void ReadCoordinate(const wxString& argument, int& coordinate)
+std::vector<wxRect> ScreenAreas()
 {
-    const wxScopedCharBuffer text = argument.utf8_str();
-    const char* start = text.data();
-    while (std::isspace(static_cast<unsigned char>(*start)))
-        ++start;
-    char* end = nullptr;
-    const long long value = std::strtoll(start, &end, 10);
-    if (end == start)
-        return;
-    coordinate = static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
+    std::vector<wxRect> screens;
+    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
+        screens.push_back(wxDisplay(i).GetGeometry());
+    return screens;
 }
+
 }  // namespace
-
-wxPoint ParseWindowPosition(const wxArrayString& arguments)
-{
-    wxPoint position(kDefaultCoordinate, kDefaultCoordinate);
-    if (arguments.size() == 2) {
-        ReadCoordinate(arguments[0], position.x);
-        ReadCoordinate(arguments[1], position.y);
-    }
-    return position;
-}
 
 bool MainApp::OnInit()
 {
     SetAppName(kProgramTitle);
     SetVendorName(kProgramTitle);
     wxInitAllImageHandlers();
-    // The standard processing shows the usage text and refuses on --help or an unknown switch.
-    if (!wxApp::OnInit())
+    // The toolkit's standard processing (usage text on --help, refusal of an unknown switch),
+    // run on a command line where a negative coordinate is a plain argument.
+    wxArrayString commandLine;
+    for (int i = 0; i < argc; ++i)
+        commandLine.Add(argv[i]);
+    const wxArrayString arguments = WithNegativeNumbersAsArguments(commandLine);
+    std::vector<wxChar*> arrayOfArguments;
+    for (const wxString& argument : arguments)
+        arrayOfArguments.push_back(const_cast<wxChar*>(argument.wc_str()));
+    wxCmdLineParser parser(static_cast<int>(arrayOfArguments.size()), arrayOfArguments.data());
+    OnInitCmdLine(parser);
+    bool proceed = false;
+    switch (parser.Parse(false)) {
+    case -1: proceed = OnCmdLineHelp(parser); break;
+    case 0: proceed = OnCmdLineParsed(parser); break;
+    default: proceed = OnCmdLineError(parser); break;
+    }
+    if (!proceed)
         return false;
 
-    const wxPoint position = ParseWindowPosition(m_positionArguments);
-    MainFrame* frame = new MainFrame(kProgramTitle, position.x, position.y);
+    const StartRequest request = ParseStartArguments(
+        m_plainArguments, [](const wxString& path) { return wxFileName::DirExists(path); });
+    MainFrame* frame = new MainFrame(kProgramTitle, request.position.x, request.position.y);
+    frame->Move(KeepOnScreens(wxRect(request.position, frame->GetSize()), ScreenAreas()));
     frame->Show(true);
     SetTopWindow(frame);
+    if (!request.siteFolder.empty())
+        frame->OpenSite(request.siteFolder);
     return true;
 }
 
@@ -67,16 +67,16 @@ int MainApp::OnExit()
 
 void MainApp::OnInitCmdLine(wxCmdLineParser& parser)
 {
-    // The toolkit's help and verbose switches, plus up to any number of plain arguments; only
-    // exactly two of them are used as the position.
+    // The toolkit's help and verbose switches, plus any number of plain arguments: a site
+    // folder and/or the window position.
     wxApp::OnInitCmdLine(parser);
-    parser.AddParam("x y", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    parser.AddParam("[FOLDER] [x y]", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
 }
 
 bool MainApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
-    m_positionArguments.clear();
+    m_plainArguments.clear();
     for (size_t i = 0; i < parser.GetParamCount(); ++i)
-        m_positionArguments.Add(parser.GetParam(i));
+        m_plainArguments.Add(parser.GetParam(i));
     return wxApp::OnCmdLineParsed(parser);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The application object: names the program, registers the image formats the background
-// image writer needs, reads the optional window position and opens the main window.
+// image writer needs, reads the optional site folder and window position and opens the main
+// window.
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
-#include <wx/gdicmn.h>
+
+// The program's name and version: window title, application and vendor name.
+extern const char* const kProgramTitle;
 
 class MainApp : public wxApp {
 public:
@@ -14,10 +17,5 @@ public:
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
 private:
-    wxArrayString m_positionArguments;
+    wxArrayString m_plainArguments;
 };
-
-// The window position from the plain command-line arguments: exactly two arguments are read
-// as "%d" would read them, anything else keeps (50, 50); a coordinate whose argument does not
-// start with a number stays 50.
-wxPoint ParseWindowPosition(const wxArrayString& arguments);

@@ -2,6 +2,8 @@
 
 #include "app/app_icon.h"
 #include "app/command_ids.h"
+#include "app/recent_sites.h"
+#include "app/user_guide.h"
 #include "hyperlink/about_dialog.h"
 #include "hyperlink/desktop_launcher.h"
 #include "menu/item_line.h"
@@ -12,12 +14,23 @@
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_EXIT, MainFrame::OnExitCommand)
     EVT_MENU(ID_ABOUT, MainFrame::OnAbout)
     EVT_MENU(ID_HELP, MainFrame::OnHelp)
     EVT_MENU(ID_GENERATE, MainFrame::OnGenerate)
+    EVT_MENU(ID_OPEN_SITE, MainFrame::OnOpenSite)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnOpenRecent)
+    EVT_MENU(ID_UNDO, MainFrame::OnUndo)
+    EVT_MENU(ID_REDO, MainFrame::OnRedo)
+    EVT_MENU(ID_MOVE_UP, MainFrame::OnMoveEntry)
+    EVT_MENU(ID_MOVE_DOWN, MainFrame::OnMoveEntry)
+    EVT_MENU(ID_INDENT, MainFrame::OnMoveEntry)
+    EVT_MENU(ID_OUTDENT, MainFrame::OnMoveEntry)
+    EVT_UPDATE_UI_RANGE(ID_MOVE_UP, ID_OUTDENT, MainFrame::OnUpdateMoveEntry)
+    EVT_CLOSE(MainFrame::OnClose)
     EVT_BUTTON(ID_MENU_COLOUR, MainFrame::OnMenuColour)
     EVT_BUTTON(ID_HOVER_COLOUR, MainFrame::OnHoverColour)
     EVT_BUTTON(ID_BACKGROUND_COLOUR, MainFrame::OnBackgroundColour)
@@ -35,7 +48,8 @@ wxEND_EVENT_TABLE()
 
 MainFrame::MainFrame(const wxString& title, int x, int y)
     : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), wxSize(500, 530), wxDEFAULT_FRAME_STYLE,
-              wxFrameNameStr)
+              wxFrameNameStr),
+      recentSites(std::make_unique<RecentSites>())
 {
     wxIconBundle icons;
     icons.AddIcon(wxIcon(app_icon_32_xpm));
@@ -44,6 +58,16 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
 
     BuildMenus();
     BuildSettingsPanel();
+    WatchSettingChanges();
+    ShowColourSwatches();
+    recordedState = CurrentState();
+    generatedState = recordedState;
+#ifdef __WXGTK__
+    // The toolkit would hold the first showing back until the window manager reports its
+    // decoration sizes, and then show the frame at a transient size of a few pixels, which
+    // GTK cannot fit the menu bar into. Shown at once, the frame gets its size straight away.
+    m_deferShow = false;
+#endif
 }
 
 MainFrame::~MainFrame()
@@ -61,6 +85,14 @@ void AppendPlainEntry(wxMenu* menu, int id, const wxString& label)
 }
 }  // namespace
 
+void MainFrame::AppendEntryMoves(wxMenu* menu)
+{
+    AppendPlainEntry(menu, ID_MOVE_UP, "Move &Up\tAlt+Up");
+    AppendPlainEntry(menu, ID_MOVE_DOWN, "Move &Down\tAlt+Down");
+    AppendPlainEntry(menu, ID_INDENT, "&Indent\tAlt+Right");
+    AppendPlainEntry(menu, ID_OUTDENT, "&Outdent\tAlt+Left");
+}
+
 void MainFrame::BuildMenus()
 {
     // Each label names its own accelerator, which also replaces the hidden one GTK would
@@ -70,25 +102,68 @@ void MainFrame::BuildMenus()
     AppendPlainEntry(infoMenu, ID_ABOUT, "&About...\tAlt+F1");
 
     wxMenu* fileMenu = new wxMenu;
+    AppendPlainEntry(fileMenu, ID_OPEN_SITE, "&Open Site...\tCtrl+O");
+    wxMenu* recentMenu = new wxMenu;
+    fileMenu->AppendSubMenu(recentMenu, "Open &Recent");
+    recentSites->ShowIn(recentMenu);
     AppendPlainEntry(fileMenu, ID_GENERATE, "&Generate\tAlt+G");
     AppendPlainEntry(fileMenu, ID_EXIT, "&Exit\tAlt+X");
 
+    wxMenu* editMenu = new wxMenu;
+    AppendPlainEntry(editMenu, ID_UNDO, "&Undo\tCtrl+Z");
+    AppendPlainEntry(editMenu, ID_REDO, "&Redo\tCtrl+Shift+Z");
+    editMenu->AppendSeparator();
+    AppendEntryMoves(editMenu);
+    editHistory.SetRedoAccelerator("\tCtrl+Shift+Z");
+    editHistory.SetEditMenu(editMenu);
+    editHistory.SetMenuStrings();
+
     wxMenuBar* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, "&File");
+    menuBar->Append(editMenu, "&Edit");
     menuBar->Append(infoMenu, "&Info");
     SetMenuBar(menuBar);
 }
 
 void MainFrame::OnExitCommand(wxCommandEvent&)
 {
-    Close(true);
+    Close(false);
+}
+
+void MainFrame::OnClose(wxCloseEvent& event)
+{
+    RecordChange("Change");
+    if (event.CanVeto() && HasUngeneratedChanges()) {
+        wxMessageDialog question(this, "The menu has changes that are not generated yet.",
+                                 GetTitle(), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+        question.SetExtendedMessage("Generate the site before closing, or discard the changes?");
+        question.SetYesNoCancelLabels("&Generate", "&Discard", "&Cancel");
+        const int answer = question.ShowModal();
+        // A run that did not write every file keeps the window open with its log.
+        if (answer == wxID_CANCEL || (answer == wxID_YES && !Generate())) {
+            event.Veto();
+            return;
+        }
+    }
+    Destroy();
 }
 
 void MainFrame::OnHelp(wxCommandEvent&)
 {
-    const wxString helpPath =
-        wxGetCwd() + wxFileName::GetPathSeparator() + "Orrelis-help.chm";
-    OpenWithExtensionHandler("chm", helpPath);
+    // Looked up quietly: a working folder that was deleted has no path.
+    wxString workingDirectory;
+    {
+        wxLogNull quiet;
+        workingDirectory = wxGetCwd();
+    }
+    const wxString helpPath = workingDirectory + wxFileName::GetPathSeparator() + "Orrelis-help.chm";
+    if (wxFileName::FileExists(helpPath) && OpenWithExtensionHandler("chm", helpPath))
+        return;
+    const wxString guide = InstalledGuidePath();
+    if (!guide.empty() && OpenWithExtensionHandler("html", guide))
+        return;
+    wxLogMessage("Help: no program to show the user guide was found%s.",
+                 guide.empty() ? wxString(" (and the guide is not installed)") : " for " + guide);
 }
 
 void MainFrame::OnAbout(wxCommandEvent&)
@@ -99,13 +174,24 @@ void MainFrame::OnAbout(wxCommandEvent&)
     dialog->Destroy();
 }
 
-void MainFrame::OnDefaultItems(wxCommandEvent&)
-{
-    itemList->Clear();
-    itemList->InsertItems(DefaultItemLines(), 0);
-}
-
 wxArrayString MainFrame::GatherItemLines() const
 {
     return itemList->GetStrings();
+}
+
+bool MainFrame::HasUngeneratedChanges() const
+{
+    return !SameWork(CurrentState(), generatedState);
+}
+
+void MainFrame::OnUndo(wxCommandEvent&)
+{
+    // A value typed but not yet taken is its own step, undone first.
+    RecordChange("Change");
+    editHistory.Undo();
+}
+
+void MainFrame::OnRedo(wxCommandEvent&)
+{
+    editHistory.Redo();
 }

@@ -1,25 +1,31 @@
 #pragma once
 // The program's single main window: the menus, the command table that routes every menu
-// command and button click, the settings panel with all controls, and the writers of a
-// generation run.
+// command and button click, the settings panel with all controls, the undo history of the
+// user's edits and the generation run.
 
+#include "app/editor_state.h"
 #include "generator/site_files.h"
 #include "style/style_settings.h"
 
 #include <wx/arrstr.h>
+#include <wx/cmdproc.h>
 #include <wx/frame.h>
 
+#include <memory>
 #include <string>
 
+class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxListBox;
 class wxLog;
+class wxMenu;
 class wxPanel;
 class wxRadioBox;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxHyperLink;
+class RecentSites;
 class SiteRun;
 class wxTreeMultiCtrl;
 struct wxTreeMultiPlacement;
@@ -33,6 +39,11 @@ public:
     StyleSettings GatherStyleSettings() const;
     // The item lines in list order.
     wxArrayString GatherItemLines() const;
+
+    // Reads a site that Orrelis wrote into the window: entries, every setting and the output
+    // folder become the site's, as one undoable step. A site that cannot be read is refused
+    // with the reader's message in a message box and changes nothing. True when it was read.
+    bool OpenSite(const wxString& folder);
 
     // The controls that tests and the settings panel's users read.
     wxTreeMultiCtrl* GetSectionTree() const { return treeCtrl; }
@@ -50,8 +61,14 @@ public:
     wxPanel* GetStylePanel() const { return stylePanel; }
     wxPanel* GetItemsPanel() const { return itemsPanel; }
     wxPanel* GetGeneratePanel() const { return generatePanel; }
+    wxButton* GetColourButton(int id) const;
+    wxCommandProcessor& GetEditHistory() { return editHistory; }
+    RecentSites& GetRecentSites() { return *recentSites; }
+    // Whether the entries or settings differ from what was last generated or opened.
+    bool HasUngeneratedChanges() const;
 
-    // The writers of a generation run, in the order the run calls them.
+    // The writers of a generation run, in the order the run calls them; each writes its one
+    // file with the values as they are now.
     void WriteBrowserDetectScript();
     void WriteMenuScript();
     void WriteIndexPage();
@@ -63,15 +80,22 @@ public:
 
 private:
     void BuildMenus();
+    void AppendEntryMoves(wxMenu* menu);
     void BuildSettingsPanel();
     void BuildStylePanel(const wxTreeMultiPlacement& placement);
     void BuildItemsPanel(const wxTreeMultiPlacement& placement);
     void BuildGeneratePanel(const wxTreeMultiPlacement& placement);
+    // Each control's change becomes an undoable step when the user is done with it.
+    void WatchSettingChanges();
+    void ShowColourSwatches();
 
     void OnExitCommand(wxCommandEvent& event);
+    void OnClose(wxCloseEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnGenerate(wxCommandEvent& event);
+    void OnOpenSite(wxCommandEvent& event);
+    void OnOpenRecent(wxCommandEvent& event);
     void OnChooseOutputDir(wxCommandEvent& event);
     void OnMenuColour(wxCommandEvent& event);
     void OnHoverColour(wxCommandEvent& event);
@@ -84,14 +108,27 @@ private:
     void OnDeleteItem(wxCommandEvent& event);
     void OnDeleteAll(wxCommandEvent& event);
     void OnDefaultItems(wxCommandEvent& event);
+    void OnMoveEntry(wxCommandEvent& event);
+    void OnUpdateMoveEntry(wxUpdateUIEvent& event);
+    void OnItemListContextMenu(wxContextMenuEvent& event);
+    void OnUndo(wxCommandEvent& event);
+    void OnRedo(wxCommandEvent& event);
 
-    // Adds a line below the selected one at `depthChange` levels below its depth.
-    void InsertItemBelowSelection(int depthChange, const wxString& defaultTitle);
-    // Writes one file through the run of the Generate command in progress, or, called on its
-    // own, through a run of that one file with the values as they are now.
-    void WriteSiteFile(SiteFile file);
+    // Adds a line at `depthChange` levels below the selected one's depth: a sibling after the
+    // selected entry's sub-tree, a sub-entry directly below it.
+    void InsertItem(int depthChange, const wxString& defaultTitle, const wxString& stepName);
+    // Generates the site; true when every file was written whole.
+    bool Generate();
     // A run of the item lines and the current settings whose result lines go to the log box.
     SiteRun RunOfCurrentValues(const wxArrayString& itemLines);
+    void WriteSiteFile(SiteFile file);
+
+    // The state the controls show now, and putting a state into them.
+    EditorState CurrentState() const;
+    void ShowState(const EditorState& state);
+    // Makes the difference between the last recorded state and the present one an undoable
+    // step named `stepName`; nothing when there is no difference.
+    void RecordChange(const wxString& stepName);
 
     RgbColour menuColour = kInitialMenuColour;
     RgbColour hoverColour = kInitialHoverColour;
@@ -101,6 +138,8 @@ private:
     wxString backgroundColourText;
     wxString fontColourText;
     wxString borderColourText;
+    // The settings the window has no control for, as the last opened site had them.
+    StyleSettings otherSettings;
 
     wxTreeMultiCtrl* treeCtrl = nullptr;
     wxPanel* stylePanel = nullptr;
@@ -117,11 +156,14 @@ private:
     wxTextCtrl* outputDirectoryText = nullptr;
     wxHyperLink* viewLink = nullptr;
     wxTextCtrl* logBox = nullptr;
-    // The run of the Generate command while its writers are called, null otherwise.
-    const SiteRun* activeRun = nullptr;
     // The log target that was active before the log box took over; it comes back when the
     // frame is destroyed, so no message reaches a dead log box.
     wxLog* previousLogTarget = nullptr;
+
+    wxCommandProcessor editHistory;
+    EditorState recordedState;   // the state after the last recorded step
+    EditorState generatedState;  // the state last generated or opened
+    std::unique_ptr<RecentSites> recentSites;
 
     wxDECLARE_EVENT_TABLE();
 };

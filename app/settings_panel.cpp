@@ -1,7 +1,9 @@
 // The settings panel: one collapsible section container holding the style, item and generate
 // panels with every control the user works with.
 #include "app/command_ids.h"
+#include "app/accessible_names.h"
 #include "app/main_frame.h"
+#include "generator/output_file.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "treemulti/tree_multi_ctrl.h"
@@ -14,6 +16,7 @@
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -54,11 +57,27 @@ wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, const SettingRange& r
     return spin;
 }
 
-void AddLabel(wxPanel* panel, wxSizer* sizer, const wxString& text, int width)
+wxStaticText* AddLabel(wxPanel* panel, wxSizer* sizer, const wxString& text, int width)
 {
     wxStaticText* label = new wxStaticText(panel, wxID_ANY, text, wxDefaultPosition, WidthOnly(width));
     WidenToBestWidth(label);
     sizer->Add(label, 0, 0, 0);
+    return label;
+}
+
+// The labels stand below their controls.
+void AddLabelBelow(wxWindow* control, wxPanel* panel, wxSizer* sizer, const wxString& text, int width)
+{
+    LabelControl(control, AddLabel(panel, sizer, text, width));
+}
+
+// Under a light theme the panel is white, as it always was; under a dark one it takes the
+// theme's own background, so the theme's light text stays readable on it.
+wxColour PanelBackground()
+{
+    if (wxSystemSettings::GetAppearance().IsDark())
+        return wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+    return *wxWHITE;
 }
 
 void AddButton(wxPanel* panel, wxSizer* sizer, int id, const wxString& label, int width)
@@ -75,7 +94,7 @@ void MainFrame::BuildSettingsPanel()
     treeCtrl = new wxTreeMultiCtrl(this, -1, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER,
                                    wxDefaultValidator, "wxTreeMultiCtrl");
     // Placing a panel copies the container's colour into it, so this comes first.
-    treeCtrl->SetBackgroundColour(*wxWHITE);
+    treeCtrl->SetBackgroundColour(PanelBackground());
 
     wxTreeMultiPlacement placement;
     placement.flags = wxTreeMultiCtrl::AdjustBackground;
@@ -104,22 +123,23 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
 
     const StyleSettings defaults;
     transparencySpin = AddSpinControl(stylePanel, sizer, kTransparencyRange, defaults.transparency);
-    AddLabel(stylePanel, sizer, "Transparency (%)\n", 200);
+    AddLabelBelow(transparencySpin, stylePanel, sizer, "Transparency (%)\n", 200);
     itemWidthSpin = AddSpinControl(stylePanel, sizer, kItemWidthRange, defaults.itemWidth);
-    AddLabel(stylePanel, sizer, "Menu Item Width (px)\n", 200);
+    AddLabelBelow(itemWidthSpin, stylePanel, sizer, "Menu Item Width (px)\n", 200);
     fontSizeSpin = AddSpinControl(stylePanel, sizer, kFontSizeRange, defaults.fontSize);
-    AddLabel(stylePanel, sizer, "Font Size (px)\n", 200);
+    AddLabelBelow(fontSizeSpin, stylePanel, sizer, "Font Size (px)\n", 200);
 
-    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, defaults.fontFamily, wxDefaultPosition, WidthOnly(80));
+    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, defaults.fontFamily, wxDefaultPosition, WidthOnly(80),
+                                    wxTE_PROCESS_ENTER);
     sizer->Add(fontFamilyText, 0, 0, 0);
-    AddLabel(stylePanel, sizer, "Font Family\n", 200);
+    AddLabelBelow(fontFamilyText, stylePanel, sizer, "Font Family\n", 200);
 
     const wxString alignments[] = {"Left", "Center", "Right"};
     textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
     WidenToBestWidth(textAlignChoice);
     sizer->Add(textAlignChoice, 0, 0, 0);
     textAlignChoice->SetSelection(defaults.textAlign);
-    AddLabel(stylePanel, sizer, "Text Align\n", 160);
+    AddLabelBelow(textAlignChoice, stylePanel, sizer, "Text Align\n", 160);
 
     const wxString layouts[] = {"Horizontally", "Vertically"};
     menuAlignmentRadio = new wxRadioBox(stylePanel, wxID_ANY, "Menu Aligment", wxDefaultPosition,
@@ -140,6 +160,7 @@ void MainFrame::BuildItemsPanel(const wxTreeMultiPlacement& placement)
     itemList = new wxListBox(itemsPanel, wxID_ANY, wxDefaultPosition, wxSize(290, 290),
                              DefaultItemLines(), wxLB_SINGLE | wxLB_NEEDED_SB | wxLB_HSCROLL);
     sizer->Add(itemList, 0, 0, 0);
+    NameControl(itemList, "Menu items");
     AddButton(itemsPanel, sizer, ID_ADD_ITEM, "Add Item", 100);
     AddButton(itemsPanel, sizer, ID_ADD_SUBITEM, "Add Subitem", 100);
     AddButton(itemsPanel, sizer, ID_EDIT_ITEM, "Edit", 100);
@@ -157,19 +178,22 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     generatePanel = new wxPanel(treeCtrl, wxID_ANY);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
-    AddLabel(generatePanel, sizer, "Output Directory\n", 160);
+    wxStaticText* outputLabel = AddLabel(generatePanel, sizer, "Output Directory\n", 160);
 
     // A working directory that cannot be read (it was deleted, say) leaves the field and the
-    // link empty, rather than pointing them at a folder in the root.
-    const wxString separator = wxFileName::GetPathSeparator();
-    const wxString workingDirectory = wxGetCwd();
-    const wxString outputDirectory = workingDirectory.empty() ? wxString() : workingDirectory + separator + "Output";
-    const wxString pageAddress =
-        outputDirectory.empty() ? wxString() : "file://" + outputDirectory + separator + "index.html";
+    // link empty, rather than pointing them at a folder in the root; nobody is asked about it.
+    wxString workingDirectory;
+    {
+        wxLogNull quiet;
+        workingDirectory = wxGetCwd();
+    }
+    const wxString outputDirectory = DefaultOutputDirectory(workingDirectory);
+    const wxString pageAddress = outputDirectory.empty() ? wxString() : PageAddress(outputDirectory);
 
     outputDirectoryText = new wxTextCtrl(generatePanel, wxID_ANY, outputDirectory,
-                                         wxDefaultPosition, WidthOnly(240));
+                                         wxDefaultPosition, WidthOnly(240), wxTE_PROCESS_ENTER);
     sizer->Add(outputDirectoryText, 0, 0, 0);
+    LabelControl(outputDirectoryText, outputLabel);
     AddButton(generatePanel, sizer, ID_CHOOSE_OUTPUT_DIR, "...", 25);
     dummyTextCheck = new wxCheckBox(generatePanel, wxID_ANY, "Dummy Text", wxDefaultPosition, WidthOnly(120));
     WidenToBestWidth(dummyTextCheck);
@@ -183,15 +207,22 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     sizer->Add(viewLink, 0, 0, 0);
     viewLink->SetUrl(pageAddress);
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
+    if (wxSystemSettings::GetAppearance().IsDark())
+        viewLink->SetLinkColours(wxColour(0x99, 0xC1, 0xF1), wxColour(0xDC, 0x8A, 0xDD));
 
+    // The log is read, not typed into, and the Tab key passes it by.
     logBox = new wxTextCtrl(generatePanel, wxID_ANY, "", wxDefaultPosition, wxSize(435, 150),
-                            wxTE_MULTILINE);
+                            wxTE_MULTILINE | wxTE_READONLY);
+    logBox->DisableFocusFromKeyboard();
     sizer->Add(logBox, 0, 0, 0);
     previousLogTarget = wxLog::SetActiveTarget(new wxLogTextCtrl(logBox));
 
     generatePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, generatePanel, "", placement, 0);
     // Placing made the panel's windows white (buttons, check boxes and radio buttons keep the
-    // toolkit's own); the log box keeps its own colour.
+    // toolkit's own); the log box keeps its own colour, with dark text under any theme.
     logBox->SetBackgroundColour(wxTheColourDatabase->Find("WHEAT"));
+    logBox->SetForegroundColour(*wxBLACK);
+    NameControl(logBox, "Log");
+    NameControl(generatePanel->FindWindow(ID_CHOOSE_OUTPUT_DIR), "Choose the output directory");
 }

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char kOutputFolderName[] = "Output";
-
 const char* const kTextAlignNames[] = {"left", "center", "right"};
 const char* const kLayoutNames[] = {"horizontal", "vertical"};
 
@@ -112,7 +110,7 @@ wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder
     if (!parser.Found("output", &text)) {
         if (currentFolder.empty())
             return "the current folder cannot be read; give the output directory with --output";
-        text = currentFolder + wxFileName::GetPathSeparator() + kOutputFolderName;
+        text = DefaultOutputDirectory(currentFolder);
     }
     if (!IsOutputDirectoryGiven(text))
         return "--output: no output directory given";

@@ -1,4 +1,5 @@
 #include "generator/output_file.h"
+#include "generator/site_files.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -57,6 +58,16 @@ bool WriteAndFlush(int descriptor, const std::string& bytes)
 wxString OutputPath(const wxString& directory, const wxString& fileName)
 {
     return directory + wxFileName::GetPathSeparator() + fileName;
+}
+
+wxString DefaultOutputDirectory(const wxString& workingDirectory)
+{
+    return workingDirectory.empty() ? wxString() : OutputPath(workingDirectory, "Output");
+}
+
+wxString PageAddress(const wxString& directory)
+{
+    return "file://" + OutputPath(directory, site_files::kIndexPage);
 }
 
 bool IsOutputDirectoryGiven(const wxString& directory)

@@ -12,6 +12,14 @@
 // directory, the path separator, the file name; nothing trimmed, the separator always added.
 wxString OutputPath(const wxString& directory, const wxString& fileName);
 
+// The folder a run writes into when none is chosen: "Output" in the working folder; empty
+// when the working folder is not known.
+wxString DefaultOutputDirectory(const wxString& workingDirectory);
+
+// The address of the generated page in the folder: "file://" and the page's path (for an
+// empty folder text, the page's name in the root, as the run would join them).
+wxString PageAddress(const wxString& directory);
+
 // Whether the directory text names a directory at all: an empty text or one of only blanks
 // does not (it would put the files into the root or into a folder of blanks).
 bool IsOutputDirectoryGiven(const wxString& directory);

@@ -1,5 +1,6 @@
 #include "hyperlink/desktop_launcher.h"
 
+#include <wx/cmdline.h>
 #include <wx/mimetype.h>
 #include <wx/utils.h>
 
@@ -12,67 +13,26 @@ namespace {
 // the toolkit quotes or a shell treats specially, and is already lower case.
 const char kTargetPlaceholder[] = "orrelistargetplaceholder7f3a";
 
-void OpenWith(std::unique_ptr<wxFileType> fileType, const wxString& target, bool stripFileScheme)
+// What becomes of a "file://" prefix in the command.
+enum class FileScheme { Keep, Strip };
+
+bool OpenWith(std::unique_ptr<wxFileType> fileType, const wxString& target, FileScheme scheme)
 {
     if (!fileType)
-        return;
+        return false;
     wxArrayString arguments = BuildOpenArguments(*fileType, target);
-    if (stripFileScheme) {
+    if (scheme == FileScheme::Strip) {
         for (wxString& argument : arguments)
             argument.Replace("file://", "");
     }
-    StartDetached(arguments);
+    return StartDetached(arguments);
 }
 
 }  // namespace
 
 wxArrayString SplitCommandWords(const wxString& command)
 {
-    wxArrayString words;
-    wxString word;
-    bool inWord = false;
-    enum { Plain, Single, Double } quoting = Plain;
-    for (size_t i = 0; i < command.length(); ++i) {
-        const wxUniChar c = command[i];
-        if (quoting == Single) {
-            if (c == '\'')
-                quoting = Plain;
-            else
-                word += c;
-            continue;
-        }
-        if (quoting == Double) {
-            if (c == '"') {
-                quoting = Plain;
-            } else if (c == '\\' && i + 1 < command.length() &&
-                       wxString("\"\\$`").Find(command[i + 1]) != wxNOT_FOUND) {
-                word += command[++i];
-            } else {
-                word += c;
-            }
-            continue;
-        }
-        if (c == ' ' || c == '\t' || c == '\n') {
-            if (inWord) {
-                words.Add(word);
-                word.clear();
-                inWord = false;
-            }
-            continue;
-        }
-        inWord = true;
-        if (c == '\'')
-            quoting = Single;
-        else if (c == '"')
-            quoting = Double;
-        else if (c == '\\' && i + 1 < command.length())
-            word += command[++i];
-        else
-            word += c;
-    }
-    if (inWord)
-        words.Add(word);
-    return words;
+    return wxCmdLineParser::ConvertStringToArgs(command, wxCMD_LINE_SPLIT_UNIX);
 }
 
 wxArrayString BuildOpenArguments(wxFileType& fileType, const wxString& target)
@@ -98,14 +58,14 @@ bool StartDetached(const wxArrayString& arguments)
     return wxExecute(argv.data(), wxEXEC_ASYNC) > 0;
 }
 
-void OpenWithExtensionHandler(const wxString& extension, const wxString& path)
+bool OpenWithExtensionHandler(const wxString& extension, const wxString& path)
 {
-    OpenWith(std::unique_ptr<wxFileType>(wxTheMimeTypesManager->GetFileTypeFromExtension(extension)),
-             path, false);
+    return OpenWith(std::unique_ptr<wxFileType>(wxTheMimeTypesManager->GetFileTypeFromExtension(extension)),
+                    path, FileScheme::Keep);
 }
 
-void OpenWithMimeTypeHandler(const wxString& mimeType, const wxString& target)
+bool OpenWithMimeTypeHandler(const wxString& mimeType, const wxString& target)
 {
-    OpenWith(std::unique_ptr<wxFileType>(wxTheMimeTypesManager->GetFileTypeFromMimeType(mimeType)),
-             target, true);
+    return OpenWith(std::unique_ptr<wxFileType>(wxTheMimeTypesManager->GetFileTypeFromMimeType(mimeType)),
+                    target, FileScheme::Strip);
 }

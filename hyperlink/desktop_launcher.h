@@ -12,7 +12,7 @@
 class wxFileType;
 
 // Splits a command line into words the way a POSIX shell would for plain words, single and
-// double quotes and backslash escapes (no expansion of any kind).
+// double quotes and backslash escapes (no expansion of any kind): the toolkit's Unix rules.
 wxArrayString SplitCommandWords(const wxString& command);
 
 // The argument vector that opens `target` with the file type's open command; empty when the
@@ -23,11 +23,11 @@ wxArrayString BuildOpenArguments(wxFileType& fileType, const wxString& target);
 // nothing to start or it could not be started.
 bool StartDetached(const wxArrayString& arguments);
 
-// Opens `path` with the handler registered for the file extension (without the dot).
-// Silent when there is no file type or no open command.
-void OpenWithExtensionHandler(const wxString& extension, const wxString& path);
+// Opens `path` with the handler registered for the file extension (without the dot). False,
+// and silent, when there is no file type or no open command or it could not be started.
+bool OpenWithExtensionHandler(const wxString& extension, const wxString& path);
 
 // Opens `target` with the handler registered for the MIME type, removing every "file://"
 // from the command so that a local page reaches the handler as a plain path.
-// Silent when there is no file type or no open command.
-void OpenWithMimeTypeHandler(const wxString& mimeType, const wxString& target);
+// False, and silent, when there is no file type or no open command or it could not be started.
+bool OpenWithMimeTypeHandler(const wxString& mimeType, const wxString& target);

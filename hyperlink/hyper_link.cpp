@@ -29,6 +29,7 @@ wxBEGIN_EVENT_TABLE(wxHyperLink, wxStaticText)
     EVT_MOTION(wxHyperLink::OnPointerMotion)
     EVT_LEFT_DCLICK(wxHyperLink::OnLeftClick)
     EVT_LEFT_DOWN(wxHyperLink::OnLeftClick)
+    EVT_KEY_DOWN(wxHyperLink::OnKeyDown)
 wxEND_EVENT_TABLE()
 
 wxHyperLink::wxHyperLink() = default;
@@ -64,6 +65,8 @@ bool wxHyperLink::Create(wxWindow* parent, wxWindowID id, const wxString& label,
     SetFont(underlined);
     savedBackground = GetBackgroundColour();
 
+    if (created)
+        MakeFocusable();
     if (created && parent) {
         watchedParent = parent;
         parent->Bind(wxEVT_MOTION, &wxHyperLink::OnParentPointerMotion, this);
@@ -129,7 +132,33 @@ void wxHyperLink::EndHover()
     Refresh(true);
 }
 
+void wxHyperLink::SetLinkColours(const wxColour& link, const wxColour& visited)
+{
+    linkColour = link;
+    visitedColour = visited;
+    SetForegroundColour(linkColour);
+    Refresh(true);
+}
+
 void wxHyperLink::OnLeftClick(wxMouseEvent& /*event*/)
+{
+    Follow();
+}
+
+void wxHyperLink::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_SPACE:
+        Follow();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void wxHyperLink::Follow()
 {
     SetForegroundColour(visitedColour);
     SetBackgroundColour(savedBackground);

@@ -25,6 +25,13 @@ public:
     void SetUrl(const wxString& newUrl);
     // Used from the next time the pointer enters.
     void SetHoverCursor(const wxCursor& cursor);
+    // The colours before and after the first click (blue and purple unless set); the link
+    // shows the first at once.
+    void SetLinkColours(const wxColour& link, const wxColour& visited);
+
+    // The link is a keyboard stop: Enter or Space on it opens it as a click does.
+    bool AcceptsFocus() const override { return true; }
+    bool AcceptsFocusFromKeyboard() const override { return true; }
 
     // Opens a "http://", "ftp://" or "file://" URL with the "text/html" handler and a "mailto:"
     // URL with the "message/rfc822" handler; the prefixes are case-sensitive and anything else
@@ -40,6 +47,7 @@ protected:
     void OnEnterWindow(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
     void OnLeftClick(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
 
 private:
     // A GTK label has no window of its own and gets no enter or leave events from a real
@@ -51,6 +59,9 @@ private:
     void OnParentPointerLeave(wxMouseEvent& event);
     void ShowHover();
     void EndHover();
+    void Follow();
+    // GTK labels take no focus and draw none; the native widget is told to do both.
+    void MakeFocusable();
 
     wxString url;
     wxCursor hoverCursor;

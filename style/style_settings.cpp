@@ -37,3 +37,13 @@ bool ParseColourText(const wxString& text, RgbColour& colour)
     colour = RgbColour{channels[0], channels[1], channels[2]};
     return true;
 }
+
+bool operator==(const StyleSettings& a, const StyleSettings& b)
+{
+    return a.menuColour == b.menuColour && a.hoverColour == b.hoverColour &&
+           a.backgroundColourText == b.backgroundColourText && a.fontColourText == b.fontColourText &&
+           a.borderColourText == b.borderColourText && a.transparency == b.transparency &&
+           a.itemWidth == b.itemWidth && a.fontSize == b.fontSize && a.fontFamily == b.fontFamily &&
+           a.textAlign == b.textAlign && a.menuAlignment == b.menuAlignment &&
+           a.dummyText == b.dummyText && a.outputDirectory == b.outputDirectory;
+}

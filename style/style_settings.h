@@ -61,3 +61,7 @@ wxString ColourText(const RgbColour& colour);
 
 // Reads "#RRGGBB" in either case; false for any other text.
 bool ParseColourText(const wxString& text, RgbColour& colour);
+
+// Every field equal.
+bool operator==(const StyleSettings& a, const StyleSettings& b);
+inline bool operator!=(const StyleSettings& a, const StyleSettings& b) { return !(a == b); }

@@ -9,11 +9,8 @@
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
-#include <wx/weakref.h>
+#include <wx/tglbtn.h>
 
-#ifdef __WXGTK3__
-#include <gtk/gtk.h>
-#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,17 +44,6 @@ int UnitsToShow(int start, int length, int visible, int unit)
     return overhang > 0 ? (overhang + unit - 1) / unit : 0;
 }
 
-void ExtendExtent(TreeMultiElement& element, int& right, int& bottom)
-{
-    right = std::max(right, element.x + element.width);
-    bottom = element.y + element.height;
-    const TreeMultiSection* section = element.AsSection();
-    if (!section || !section->expanded)
-        return;
-    for (const auto& child : section->children)
-        ExtendExtent(*child, right, bottom);
-}
-
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(wxTreeMultiCtrl, wxScrolledWindow);
@@ -67,6 +53,7 @@ wxBEGIN_EVENT_TABLE(wxTreeMultiCtrl, wxScrolledWindow)
     EVT_LEFT_DCLICK(wxTreeMultiCtrl::OnLeftClick)
     EVT_PAINT(wxTreeMultiCtrl::OnPaintSections)
     EVT_CHILD_FOCUS(wxTreeMultiCtrl::OnChildFocus)
+    EVT_SIZE(wxTreeMultiCtrl::OnSize)
 wxEND_EVENT_TABLE()
 
 wxTreeMultiCtrl::wxTreeMultiCtrl()
@@ -105,16 +92,13 @@ void wxTreeMultiCtrl::InitState()
 {
     root.DeleteAllChildren();
 
-    buttonGap = 6;
-    buttonWidth = 11;
-    buttonHeight = 11;
+    metrics = TreeMultiMetrics();
     buttonOffsetY = 2;
-    verticalSpacing = 10;
 
     expandedImage = std::make_unique<wxBitmap>(kExpandedButtonXpm);
     collapsedImage = std::make_unique<wxBitmap>(kCollapsedButtonXpm);
-    buttonWidth = expandedImage->GetWidth();
-    buttonHeight = expandedImage->GetHeight();
+    metrics.buttonWidth = expandedImage->GetWidth();
+    metrics.buttonHeight = expandedImage->GetHeight();
 
     if (created) {
         wxClientDC dc(this);
@@ -148,7 +132,7 @@ wxSize wxTreeMultiCtrl::MeasureText(const wxString& text) const
 void wxTreeMultiCtrl::UpdateButtonOffset()
 {
     const int textHeight = MeasureText("jG").y;
-    buttonOffsetY = std::max(1, std::abs(buttonHeight - textHeight) / 2 + 1);
+    buttonOffsetY = std::max(1, std::abs(metrics.buttonHeight - textHeight) / 2 + 1);
 }
 
 wxTreeMultiRef wxTreeMultiCtrl::AddTopSection(const wxString& title, const wxString& name)
@@ -171,6 +155,7 @@ wxTreeMultiRef wxTreeMultiCtrl::AppendSection(const wxTreeMultiRef& parent, cons
     const wxSize extent = MeasureText(title);
     added->width = extent.x;
     added->height = extent.y;
+    AddTitleWindow(added);
 
     RelayoutFrom(parentSection);
     return wxTreeMultiRef(added);
@@ -200,6 +185,31 @@ wxTreeMultiRef wxTreeMultiCtrl::PlaceWindow(const wxTreeMultiRef& parent, wxWind
 
     RelayoutFrom(parentSection);
     return wxTreeMultiRef(added);
+}
+
+void wxTreeMultiCtrl::AddTitleWindow(TreeMultiSection* section)
+{
+    if (!created || section->AsRoot())
+        return;
+    auto* title = new wxToggleButton(this, wxID_ANY, section->title, wxDefaultPosition,
+                                     wxSize(section->width, section->height), wxBU_EXACTFIT);
+    title->SetValue(section->expanded);
+    StyleTitleWindow(title);
+    // The pointer keeps the title's own rules: a single press on the text does nothing (the
+    // button column left of it folds), a double click toggles. Keys toggle through the button.
+    title->Bind(wxEVT_LEFT_DOWN, [](wxMouseEvent&) {});
+    title->Bind(wxEVT_LEFT_UP, [](wxMouseEvent&) {});
+    title->Bind(wxEVT_LEFT_DCLICK, [this, section](wxMouseEvent&) { ToggleSection(section); });
+    title->Bind(wxEVT_TOGGLEBUTTON, [this, section](wxCommandEvent& event) {
+        SetSectionExpanded(wxTreeMultiRef(section), event.IsChecked());
+    });
+    section->titleWindow = title;
+}
+
+wxWindow* wxTreeMultiCtrl::GetTitleWindow(const wxTreeMultiRef& section) const
+{
+    const TreeMultiSection* found = section.IsSection() ? section.GetElement()->AsSection() : nullptr;
+    return found ? found->titleWindow : nullptr;
 }
 
 void wxTreeMultiCtrl::ApplyBackgroundColour(wxWindow* window, const wxColour& colour, int flags)
@@ -243,6 +253,8 @@ void wxTreeMultiCtrl::SetExpandedRecursive(TreeMultiSection* section, bool expan
     if (!section)
         return;
     section->expanded = expand;
+    if (auto* title = dynamic_cast<wxToggleButton*>(section->titleWindow))
+        title->SetValue(expand);
     if (!recursive)
         return;
     for (const auto& child : section->children)
@@ -251,7 +263,7 @@ void wxTreeMultiCtrl::SetExpandedRecursive(TreeMultiSection* section, bool expan
 
 void wxTreeMultiCtrl::SetVerticalSpacing(int pixels)
 {
-    verticalSpacing = pixels;
+    metrics.verticalSpacing = pixels;
 }
 
 void wxTreeMultiCtrl::RelayoutFrom(TreeMultiElement* element)
@@ -261,50 +273,44 @@ void wxTreeMultiCtrl::RelayoutFrom(TreeMultiElement* element)
     ++relayoutDepth;
     if (!element || element->AncestorsExpanded()) {
         ApplyAllVisibility();
-        LayoutAll();
+        LayOutTree(root, metrics);
+        for (const auto& child : root.children)
+            PlaceWindows(child.get());
         UpdateVirtualSize();
         Refresh(true);
     }
     --relayoutDepth;
 }
 
-int wxTreeMultiCtrl::LayoutElement(TreeMultiElement* element, int top, int level)
+void wxTreeMultiCtrl::OnSize(wxSizeEvent& event)
 {
-    if (!element || !element->AncestorsExpanded())
-        return 0;
-
-    element->y = top;
-    int bottom = top + element->height;
-    const int base = buttonWidth + 2 * buttonGap;
-    const int step = buttonGap + buttonWidth;
-    int gapBelow = 0;
-
-    if (TreeMultiSection* section = element->AsSection()) {
-        section->x = base + step * level;
-        for (const auto& child : section->children)
-            bottom += LayoutElement(child.get(), bottom + verticalSpacing, level + 1);
-    } else if (TreeMultiWindowSlot* slot = element->AsWindowSlot()) {
-        // Either way the window starts offsetX right of its parent section's title.
-        slot->x = level == 0 ? base + slot->offsetX : step * level + slot->offsetX + buttonGap;
-        if (slot->window) {
-            int deviceX = 0;
-            int deviceY = 0;
-            CalcScrolledPosition(slot->x, slot->y, &deviceX, &deviceY);
-            slot->window->SetSize(deviceX, deviceY, slot->width, slot->height);
-        }
-        gapBelow = slot->gapBelow;
-    }
-
-    if (bottom <= 0)
-        return 0;
-    return (bottom - top) + verticalSpacing + gapBelow;
+    event.Skip();
+    // After the toolkit has finished with the new size; one relayout for a burst of sizes.
+    if (relayoutPending)
+        return;
+    relayoutPending = true;
+    CallAfter([this] {
+        relayoutPending = false;
+        RelayoutFrom(nullptr);
+    });
 }
 
-void wxTreeMultiCtrl::LayoutAll()
+void wxTreeMultiCtrl::PlaceWindows(TreeMultiElement* element)
 {
-    int y = verticalSpacing;
-    for (const auto& element : root.children)
-        y += LayoutElement(element.get(), y, 0);
+    if (!element || !element->AncestorsExpanded())
+        return;
+    int deviceX = 0;
+    int deviceY = 0;
+    CalcScrolledPosition(element->x, element->y, &deviceX, &deviceY);
+    if (TreeMultiWindowSlot* slot = element->AsWindowSlot()) {
+        if (slot->window)
+            slot->window->SetSize(deviceX, deviceY, slot->width, slot->height);
+    } else if (TreeMultiSection* section = element->AsSection()) {
+        if (section->titleWindow)
+            section->titleWindow->SetSize(deviceX, deviceY, section->width, section->height);
+        for (const auto& child : section->children)
+            PlaceWindows(child.get());
+    }
 }
 
 void wxTreeMultiCtrl::ApplyAllVisibility()
@@ -323,6 +329,8 @@ void wxTreeMultiCtrl::ApplyVisibility(TreeMultiElement* element, bool show)
         if (slot->window)
             slot->window->Show(show);
     } else if (TreeMultiSection* section = element->AsSection()) {
+        if (section->titleWindow)
+            section->titleWindow->Show(show);
         for (const auto& child : section->children)
             ApplyVisibility(child.get(), show);
     }
@@ -330,11 +338,7 @@ void wxTreeMultiCtrl::ApplyVisibility(TreeMultiElement* element, bool show)
 
 wxSize wxTreeMultiCtrl::MeasureExtent() const
 {
-    int right = 0;
-    int bottom = 0;
-    // The kind queries are not const; nothing is changed here.
-    ExtendExtent(const_cast<TreeMultiRoot&>(root), right, bottom);
-    return wxSize(right, bottom);
+    return MeasureTreeExtent(root);
 }
 
 void wxTreeMultiCtrl::UpdateVirtualSize()
@@ -374,94 +378,10 @@ void wxTreeMultiCtrl::OnChildFocus(wxChildFocusEvent& event)
     event.Skip();
 }
 
-#ifdef __WXGTK3__
-namespace {
-
-// The innermost window below `parent` whose native widget is or holds `widget`.
-wxWindow* WindowHolding(wxWindow* parent, GtkWidget* widget)
-{
-    for (wxWindow* child : parent->GetChildren()) {
-        GtkWidget* handle = child->GetHandle();
-        if (handle && (handle == widget || gtk_widget_is_ancestor(widget, handle))) {
-            wxWindow* inner = WindowHolding(child, widget);
-            return inner ? inner : child;
-        }
-    }
-    return nullptr;
-}
-
-// GTK calls this on every container between a newly focused widget and the top window.
-void OnNativeFocusChild(GtkContainer* /*container*/, GtkWidget* child, gpointer data)
-{
-    if (!child)
-        return;
-    GtkWidget* focused = child;
-    while (GTK_IS_CONTAINER(focused) && gtk_container_get_focus_child(GTK_CONTAINER(focused)))
-        focused = gtk_container_get_focus_child(GTK_CONTAINER(focused));
-    auto* tree = static_cast<wxTreeMultiCtrl*>(data);
-    wxWindow* window = WindowHolding(tree, focused);
-    if (!window)
-        return;
-    // After the focus change is complete; the window may be gone by then.
-    wxWindowRef target(window);
-    tree->CallAfter([tree, target] {
-        if (target)
-            tree->ScrollIntoView(target);
-    });
-}
-
-}  // namespace
-
-void wxTreeMultiCtrl::WatchNativeFocus()
-{
-    if (m_wxwindow)
-        g_signal_connect(m_wxwindow, "set-focus-child", G_CALLBACK(OnNativeFocusChild), this);
-}
-
-void wxTreeMultiCtrl::StopWatchingNativeFocus()
-{
-    if (m_wxwindow)
-        g_signal_handlers_disconnect_by_data(m_wxwindow, this);
-}
-#else
-void wxTreeMultiCtrl::WatchNativeFocus()
-{
-}
-
-void wxTreeMultiCtrl::StopWatchingNativeFocus()
-{
-}
-#endif
 
 TreeMultiElement* wxTreeMultiCtrl::FindElementAt(const wxPoint& point, int& area) const
 {
-    for (const auto& element : root.children) {
-        if (TreeMultiElement* found = HitTestElement(element.get(), point, area))
-            return found;
-    }
-    area = HitNone;
-    return nullptr;
-}
-
-TreeMultiElement* wxTreeMultiCtrl::HitTestElement(TreeMultiElement* element, const wxPoint& point,
-                                                  int& area) const
-{
-    if (!element || !element->AncestorsExpanded())
-        return nullptr;
-    if (point.y >= element->y && point.y < element->y + element->height) {
-        if (point.x < element->x)
-            area = HitButton;
-        else
-            area = element->AsSection() ? HitSection : HitWindow;
-        return element;
-    }
-    if (TreeMultiSection* section = element->AsSection()) {
-        for (const auto& child : section->children) {
-            if (TreeMultiElement* found = HitTestElement(child.get(), point, area))
-                return found;
-        }
-    }
-    return nullptr;
+    return FindTreeElementAt(root, point, area);
 }
 
 void wxTreeMultiCtrl::OnLeftClick(wxMouseEvent& event)
@@ -481,10 +401,13 @@ void wxTreeMultiCtrl::OnLeftClick(wxMouseEvent& event)
     const int wanted = doubleClick ? HitSection : HitButton;
     if (!element || area != wanted)
         return;
-    TreeMultiSection* section = element->AsSection();
-    if (!section)
-        return;
-    SetSectionExpanded(wxTreeMultiRef(section), !section->expanded);
+    ToggleSection(element->AsSection());
+}
+
+void wxTreeMultiCtrl::ToggleSection(TreeMultiSection* section)
+{
+    if (section)
+        SetSectionExpanded(wxTreeMultiRef(section), !section->expanded);
 }
 
 void wxTreeMultiCtrl::OnPaintSections(wxPaintEvent& /*event*/)
@@ -505,7 +428,7 @@ void wxTreeMultiCtrl::DrawSections(wxDC& dc, TreeMultiElement* element)
         return;
     dc.DrawText(section->title, section->x, section->y);
     const wxBitmap& button = section->expanded ? *expandedImage : *collapsedImage;
-    dc.DrawBitmap(button, section->x - buttonWidth - buttonGap, section->y + buttonOffsetY, true);
+    dc.DrawBitmap(button, section->x - metrics.buttonWidth - metrics.buttonGap, section->y + buttonOffsetY, true);
     for (const auto& child : section->children)
         DrawSections(dc, child.get());
 }

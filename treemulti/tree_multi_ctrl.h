@@ -2,9 +2,12 @@
 // wxTreeMultiCtrl: a scrolled window showing a vertical tree of captioned sections, each with a
 // small plus/minus button, whose leaves are ordinary toolkit windows. Pressing a section's
 // button or double-clicking its title folds it; every window below it is hidden and the rest
-// moves up. The control keeps no selection and sends no events of its own.
+// moves up. Each title is also a keyboard stop: Space or Enter on it folds and unfolds it, and
+// assistive technologies see it as a toggle button named by the title. The control keeps no
+// selection and sends no events of its own.
 
 #include "treemulti/tree_multi_element.h"
+#include "treemulti/tree_multi_layout.h"
 
 #include <wx/bitmap.h>
 #include <wx/font.h>
@@ -30,12 +33,12 @@ public:
         AdjustButtons = 2  // buttons as well
     };
 
-    // Where a point lies relative to the shown elements.
+    // Where a point lies relative to the shown elements (see TreeMultiHitArea).
     enum {
-        HitNone = 0,     // in no element's row
-        HitButton = 1,   // in a row, left of the element's x
-        HitWindow = 2,   // in a window slot's row, at or right of its x
-        HitSection = 3   // in a section's title row, at or right of the title
+        HitNone = TreeMultiHitNone,
+        HitButton = TreeMultiHitButton,
+        HitWindow = TreeMultiHitWindow,
+        HitSection = TreeMultiHitSection
     };
 
     wxTreeMultiCtrl();
@@ -79,19 +82,14 @@ public:
     // repaints, unless `element` is hidden under a collapsed section. Null always relayouts.
     void RelayoutFrom(TreeMultiElement* element);
 
-    // Positions the element at `top` on indentation `level`; returns the vertical space used.
-    int LayoutElement(TreeMultiElement* element, int top, int level);
-    void LayoutAll();
-    void ApplyAllVisibility();
-    void ApplyVisibility(TreeMultiElement* element, bool show);
     // Greatest right edge of the shown elements and bottom edge of the last one shown.
     wxSize MeasureExtent() const;
-    void UpdateVirtualSize();
 
     // The shown element whose row holds the logical point, and where in the row it lies.
     TreeMultiElement* FindElementAt(const wxPoint& point, int& area) const;
-    TreeMultiElement* HitTestElement(TreeMultiElement* element, const wxPoint& point,
-                                     int& area) const;
+
+    // The keyboard stop and accessible toggle of a section's title; null for the root.
+    wxWindow* GetTitleWindow(const wxTreeMultiRef& section) const;
 
     // Scrolls as little as needed for `window`, a window anywhere inside the control, to lie
     // wholly inside the client area (its top-left part when it is larger than the area).
@@ -100,11 +98,11 @@ public:
     // Read-only queries.
     const TreeMultiRoot& GetRoot() const { return root; }
     bool IsCreated() const { return created; }
-    int GetButtonGap() const { return buttonGap; }
-    int GetButtonWidth() const { return buttonWidth; }
-    int GetButtonHeight() const { return buttonHeight; }
+    int GetButtonGap() const { return metrics.buttonGap; }
+    int GetButtonWidth() const { return metrics.buttonWidth; }
+    int GetButtonHeight() const { return metrics.buttonHeight; }
     int GetButtonOffsetY() const { return buttonOffsetY; }
-    int GetVerticalSpacing() const { return verticalSpacing; }
+    int GetVerticalSpacing() const { return metrics.verticalSpacing; }
     const wxFont& GetTitleFont() const { return titleFont; }
     const wxBitmap& GetExpandedImage() const { return *expandedImage; }
     const wxBitmap& GetCollapsedImage() const { return *collapsedImage; }
@@ -112,29 +110,40 @@ public:
 protected:
     void OnLeftClick(wxMouseEvent& event);
     void OnPaintSections(wxPaintEvent& event);
+    // A window manager resizes the frame after it is shown, and GTK may move the placed
+    // windows while the client area is tiny: every new size lays the tree out again.
+    void OnSize(wxSizeEvent& event);
     // A control inside that receives the keyboard focus is scrolled into view.
     void OnChildFocus(wxChildFocusEvent& event);
     void DrawSections(wxDC& dc, TreeMultiElement* element);
 
 private:
+    // Shows and hides the placed windows and titles, then positions them at the layout's numbers.
+    void ApplyAllVisibility();
+    void ApplyVisibility(TreeMultiElement* element, bool show);
+    void PlaceWindows(TreeMultiElement* element);
+    void UpdateVirtualSize();
+    void AddTitleWindow(TreeMultiSection* section);
+    void OnTitleToggled(wxCommandEvent& event);
+    void ToggleSection(TreeMultiSection* section);
     void ApplyBackgroundColour(wxWindow* window, const wxColour& colour, int flags);
     void SetExpandedRecursive(TreeMultiSection* section, bool expand, bool recursive);
     void SetFolding(const wxTreeMultiRef& item, bool expand, bool recursive);
     wxSize MeasureText(const wxString& text) const;
     // GTK moves the focus into parts of composite controls (a choice's button) without telling
-    // the toolkit's windows; the native focus notice catches those too.
+    // the toolkit's windows; the native focus notice catches those too (tree_multi_gtk.cpp).
     void WatchNativeFocus();
     void StopWatchingNativeFocus();
+    // Makes a title's toggle button look like the plain title text, with a visible focus.
+    static void StyleTitleWindow(wxWindow* title);
 
     TreeMultiRoot root;
     std::unique_ptr<wxBitmap> expandedImage;
     std::unique_ptr<wxBitmap> collapsedImage;
+    TreeMultiMetrics metrics;
     int buttonOffsetY = 2;
-    int buttonGap = 6;
-    int buttonWidth = 11;
-    int buttonHeight = 11;
-    int verticalSpacing = 10;
     bool created = false;
+    bool relayoutPending = false;
     wxFont titleFont;
 
     wxDECLARE_DYNAMIC_CLASS(wxTreeMultiCtrl);

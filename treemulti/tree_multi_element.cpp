@@ -40,6 +40,8 @@ TreeMultiSection::TreeMultiSection(TreeMultiSection* parent, const wxString& tit
 TreeMultiSection::~TreeMultiSection()
 {
     DeleteAllChildren();
+    if (titleWindow)
+        titleWindow->Destroy();
 }
 
 TreeMultiSection* TreeMultiSection::AsSection()

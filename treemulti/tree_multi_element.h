@@ -58,6 +58,9 @@ public:
     std::vector<std::unique_ptr<TreeMultiElement>> children;  // display order, top to bottom
     wxString title;
     bool expanded = true;
+    // The window that shows the title and takes the keyboard focus for it; owned, destroyed
+    // with the section. Null until the control gives it one.
+    wxWindow* titleWindow = nullptr;
 };
 
 // The invisible top section of every control; its children are the top-level elements.

@@ -2,6 +2,7 @@
 // A real MainFrame, built in a temporary working directory and shown under the X server.
 
 #include "app/command_ids.h"
+#include "app/main_app.h"
 #include "app/main_frame.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"

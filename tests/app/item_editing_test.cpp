@@ -1,8 +1,11 @@
 // Editing the item list with the buttons beside it, the dialogs answered by the test hook.
 #include "frame_fixture.h"
+#include "app/item_text_dialog.h"
 #include "support/dialog_testing.h"
 
 #include <wx/msgdlg.h>
+
+#include <functional>
 
 namespace {
 
@@ -25,30 +28,58 @@ protected:
     }
 };
 
+// Which dialog of a command is cancelled, if any.
+enum class CancelAt { None, Title, Link };
+
 struct AddCase {
     const char* name;
     bool emptyList;
     int selected;
     int button;
-    bool confirm;  // confirm the defaults, or cancel both dialogs
-    int insertedAt;
+    CancelAt cancel;
+    int insertedAt;  // where the line goes when both dialogs are confirmed
     const char* insertedLine;
     const char* titleDefault;
 };
 
-TEST_F(ItemEditingTest, AddingInsertsBelowTheSelectionAtItsDepthAndSelectsTheNewLine)
+// Answers the command's dialogs: confirms both, or cancels one (the link dialog is then not
+// shown after a cancelled title).
+void RunWithDialogs(const std::function<void()>& command, CancelAt cancel, SeenTextEntry* title, SeenTextEntry* link)
+{
+    switch (cancel) {
+    case CancelAt::None:
+        wxTEST_DIALOG(command(), ExpectTextEntry::ConfirmDefault(title), ExpectTextEntry::ConfirmDefault(link));
+        break;
+    case CancelAt::Title:
+        wxTEST_DIALOG(command(), ExpectTextEntry::Cancel(title));
+        break;
+    case CancelAt::Link:
+        wxTEST_DIALOG(command(), ExpectTextEntry::ConfirmDefault(title), ExpectTextEntry::Cancel(link));
+        break;
+    }
+}
+
+TEST_F(ItemEditingTest, AddingInsertsAfterTheSelectedSubtreeOrNestsBelowItAndSelectsTheNewLine)
 {
     const AddCase cases[] = {
-        {"item below Company", false, 8, ID_ADD_ITEM, true, 9, "New Item|index.html", "New Item"},
-        {"item below CSS Menus", false, 4, ID_ADD_ITEM, true, 5, "++New Item|index.html", "New Item"},
-        {"subitem below CSS Menus", false, 4, ID_ADD_SUBITEM, true, 5, "+++New Subitem|index.html", "New Subitem"},
-        {"item, nothing selected", false, kNothing, ID_ADD_ITEM, true, 0, "New Item|index.html", "New Item"},
-        {"subitem, nothing selected", false, kNothing, ID_ADD_SUBITEM, true, 0, "+New Subitem|index.html",
+        {"item after Company and its sub-entries", false, 8, ID_ADD_ITEM, CancelAt::None, 13, "New Item|index.html",
+         "New Item"},
+        {"item after CSS Menus and its sub-entry", false, 4, ID_ADD_ITEM, CancelAt::None, 6, "++New Item|index.html",
+         "New Item"},
+        {"item after the last top-level entry's sub-tree", false, 19, ID_ADD_ITEM, CancelAt::None, 23,
+         "New Item|index.html", "New Item"},
+        {"subitem below CSS Menus", false, 4, ID_ADD_SUBITEM, CancelAt::None, 5, "+++New Subitem|index.html",
          "New Subitem"},
-        {"item, empty list", true, kNothing, ID_ADD_ITEM, true, 0, "New Item|index.html", "New Item"},
-        {"subitem, empty list", true, kNothing, ID_ADD_SUBITEM, true, 0, "+New Subitem|index.html", "New Subitem"},
-        {"item, both dialogs cancelled", false, 0, ID_ADD_ITEM, false, 1, "|", "New Item"},
-        {"subitem, both dialogs cancelled", false, 1, ID_ADD_SUBITEM, false, 2, "++|", "New Subitem"},
+        {"item, nothing selected", false, kNothing, ID_ADD_ITEM, CancelAt::None, 0, "New Item|index.html", "New Item"},
+        {"subitem, nothing selected", false, kNothing, ID_ADD_SUBITEM, CancelAt::None, 0, "+New Subitem|index.html",
+         "New Subitem"},
+        {"item, empty list", true, kNothing, ID_ADD_ITEM, CancelAt::None, 0, "New Item|index.html", "New Item"},
+        {"subitem, empty list", true, kNothing, ID_ADD_SUBITEM, CancelAt::None, 0, "+New Subitem|index.html",
+         "New Subitem"},
+        {"item, title cancelled", false, 0, ID_ADD_ITEM, CancelAt::Title, -1, nullptr, "New Item"},
+        {"item, link cancelled", false, 0, ID_ADD_ITEM, CancelAt::Link, -1, nullptr, "New Item"},
+        {"subitem, title cancelled", false, 1, ID_ADD_SUBITEM, CancelAt::Title, -1, nullptr, "New Subitem"},
+        {"subitem, link cancelled", false, kNothing, ID_ADD_SUBITEM, CancelAt::Link, -1, nullptr, "New Subitem"},
     };
     for (const AddCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -59,14 +90,14 @@ TEST_F(ItemEditingTest, AddingInsertsBelowTheSelectionAtItsDepthAndSelectsTheNew
         const std::vector<wxString> before = ListLines();
 
         SeenTextEntry title, link;
-        if (c.confirm) {
-            wxTEST_DIALOG(ClickButton(c.button), ExpectTextEntry::ConfirmDefault(&title),
-                          ExpectTextEntry::ConfirmDefault(&link));
-        } else {
-            wxTEST_DIALOG(ClickButton(c.button), ExpectTextEntry::Cancel(&title), ExpectTextEntry::Cancel(&link));
-        }
+        RunWithDialogs([&] { ClickButton(c.button); }, c.cancel, &title, &link);
         EXPECT_EQ(title.caption, "Item Title");
         EXPECT_EQ(title.defaultText, c.titleDefault);
+        if (c.cancel != CancelAt::None) {
+            EXPECT_EQ(ListLines(), before) << "cancelling changes nothing";
+            EXPECT_EQ(Selection(), c.selected);
+            continue;
+        }
         EXPECT_EQ(link.caption, "Item Link");
         EXPECT_EQ(link.defaultText, "index.html");
         EXPECT_EQ(ListLines(), WithLineInserted(before, c.insertedAt, c.insertedLine));
@@ -109,42 +140,88 @@ TEST_F(ItemEditingTest, EditOffersTheParsedPartsAndRebuildsTheLine)
     const struct {
         const char* name;
         int selected;
-        bool cancelLink;
+        CancelAt cancel;
         const char* titleDefault;
         const char* linkDefault;
         const char* result;
     } cases[] = {
-        {"confirmed unchanged", 15, false, "Pro & Con", "procontra.html", "+Pro & Con|procontra.html"},
-        {"link dialog cancelled", 1, true, "News", "news.html", "+News|"},
+        {"confirmed unchanged", 15, CancelAt::None, "Pro & Con", "procontra.html", "+Pro & Con|procontra.html"},
+        {"title dialog cancelled", 1, CancelAt::Title, "News", "", "+News|news.html"},
+        {"link dialog cancelled", 1, CancelAt::Link, "News", "news.html", "+News|news.html"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ClickButton(ID_DEFAULT_ITEMS);
         Select(c.selected);
         SeenTextEntry title, link;
-        if (c.cancelLink) {
-            wxTEST_DIALOG(ClickButton(ID_EDIT_ITEM), ExpectTextEntry::ConfirmDefault(&title),
-                          ExpectTextEntry::Cancel(&link));
-        } else {
-            wxTEST_DIALOG(ClickButton(ID_EDIT_ITEM), ExpectTextEntry::ConfirmDefault(&title),
-                          ExpectTextEntry::ConfirmDefault(&link));
-        }
+        RunWithDialogs([&] { ClickButton(ID_EDIT_ITEM); }, c.cancel, &title, &link);
         EXPECT_EQ(title.caption, "Item Title");
         EXPECT_EQ(title.defaultText, c.titleDefault);
-        EXPECT_EQ(link.caption, "Item Link");
-        EXPECT_EQ(link.defaultText, c.linkDefault);
+        if (c.cancel != CancelAt::Title) {
+            EXPECT_EQ(link.caption, "Item Link");
+            EXPECT_EQ(link.defaultText, c.linkDefault);
+        }
         EXPECT_EQ(frame->GetItemList()->GetString(c.selected), c.result);
         EXPECT_EQ(Selection(), c.selected);
         EXPECT_EQ(ListLines().size(), 23u);
     }
 }
 
-TEST_F(ItemEditingTest, EditBringsAMalformedLineBackIntoForm)
+TEST_F(ItemEditingTest, EditBringsAMalformedLineBackIntoFormOnceItsTitleIsMended)
 {
+    // "C++|cpp.html" parses to depth 2 and the title "+", which a line cannot keep.
     frame->GetItemList()->SetString(0, "C++|cpp.html");
     Select(0);
-    wxTEST_DIALOG(ClickButton(ID_EDIT_ITEM), ExpectTextEntry::ConfirmDefault(), ExpectTextEntry::ConfirmDefault());
-    EXPECT_EQ(frame->GetItemList()->GetString(0), "+++|cpp.html");
+    SeenTextEntry again;
+    wxTEST_DIALOG(ClickButton(ID_EDIT_ITEM), ExpectTextEntry::ConfirmDefault(), ExpectMessage("\"+\""),
+                  ExpectTextEntry::Type("Cpp", &again), ExpectTextEntry::ConfirmDefault());
+    EXPECT_EQ(again.defaultText, "+") << "the refused text comes back to be mended";
+    EXPECT_EQ(frame->GetItemList()->GetString(0), "++Cpp|cpp.html");
+}
+
+TEST_F(ItemEditingTest, ATitleOrLinkThatWouldSplitTheLineIsRefusedAndKept)
+{
+    const struct {
+        const char* name;
+        const char* title;
+        const char* link;
+        const char* named;
+    } cases[] = {
+        {"plus in a title", "Q+A", "qa.html", "\"+\""},
+        {"bar in a title", "Pro | Con", "pc.html", "\"|\""},
+        {"bar in a link", "Search", "a|b.html", "\"|\""},
+        {"plus in a link", "Search", "find?q=a+b", "%2B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClickButton(ID_DELETE_ALL);
+        const bool inTitle = wxString(c.title) != "Search";
+        SeenTextEntry retried;
+        if (inTitle) {
+            wxTEST_DIALOG(ClickButton(ID_ADD_ITEM), ExpectTextEntry::Type(c.title), ExpectMessage(c.named),
+                          ExpectTextEntry::Type("Fine", &retried), ExpectTextEntry::Type(c.link));
+        } else {
+            wxTEST_DIALOG(ClickButton(ID_ADD_ITEM), ExpectTextEntry::Type(c.title), ExpectTextEntry::Type(c.link),
+                          ExpectMessage(c.named), ExpectTextEntry::Type("fine.html", &retried));
+        }
+        EXPECT_EQ(retried.defaultText, inTitle ? c.title : c.link) << "the typed text is kept";
+        EXPECT_EQ(frame->GetItemList()->GetString(0), inTitle ? wxString("Fine|") + c.link : "Search|fine.html");
+    }
+}
+
+TEST_F(ItemEditingTest, TheRealDialogStaysOpenWithTheTextWhenOkIsRefused)
+{
+    ItemTextDialog dialog(ItemText::Title, "Item Title", "Q+A");
+    dialog.Show();
+    wxTEST_DIALOG(
+        {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(&dialog);
+            dialog.GetEventHandler()->ProcessEvent(ok);
+        },
+        ExpectMessage("\"+\""));
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(dialog.GetValue(), "Q+A");
 }
 
 TEST_F(ItemEditingTest, EditWithNothingSelectedShowsEmptyDialogsAndChangesNothing)

@@ -1,6 +1,7 @@
 // Tab through the whole main window with real key presses: wherever the focus goes, the
 // focused control is scrolled into the container's visible area.
 #include "frame_fixture.h"
+#include "hyperlink/hyper_link.h"
 #include "treemulti/tree_multi_ctrl.h"
 
 #include <wx/button.h>
@@ -79,10 +80,17 @@ TEST_F(KeyboardFocusTest, EveryControlReachedByTabLiesInsideTheVisibleArea)
             << VisibleArea(tree).y << "+" << VisibleArea(tree).height;
     }
     EXPECT_EQ(focused, first) << "Tab did not come round to the first control";
-    // The round went through all three panels, down to the last control.
+    // The round went through all three sections, their titles included, down to the link;
+    // the log box, which is only read, is passed by.
     EXPECT_TRUE(reached.count(frame->GetItemList()));
     EXPECT_TRUE(reached.count(generate));
-    EXPECT_TRUE(reached.count(frame->GetLogBox()));
+    EXPECT_TRUE(reached.count(static_cast<wxWindow*>(frame->GetViewLink())));
+    EXPECT_FALSE(reached.count(frame->GetLogBox()));
+    for (const auto& section : tree->GetRoot().children) {
+        wxWindow* title = tree->GetTitleWindow(wxTreeMultiRef(section.get()));
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(reached.count(title) || title == first) << section->AsSection()->title;
+    }
 }
 
 }  // namespace

@@ -163,7 +163,7 @@ TEST_F(SettingsPanelTest, ControlsStartWithTheDefaultSettings)
     EXPECT_EQ(frame->GetItemList()->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(frame->GetLogBox()->GetValue().empty());
     EXPECT_TRUE(frame->GetLogBox()->IsMultiLine());
-    EXPECT_TRUE(frame->GetLogBox()->IsEditable());
+    EXPECT_FALSE(frame->GetLogBox()->IsEditable()) << "the log is read, not typed into";
 }
 
 TEST_F(SettingsPanelTest, PanelsAndNonButtonControlsAreWhiteAndTheLogBoxIsWheat)

@@ -2,6 +2,7 @@
 // accelerators, Exit and Help, as a user meets them.
 #include "program_version.h"
 #include "app/main_app.h"
+#include "app/window_position.h"
 #include "frame_fixture.h"
 #include "menu/item_line.h"
 #include "support/handler_sandbox.h"

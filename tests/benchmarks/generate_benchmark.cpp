@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/command_ids.h"
+#include "app/main_app.h"
 #include "app/main_frame.h"
 
 #include <wx/app.h>

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 
 class GTestModalHook;
@@ -83,4 +84,29 @@ private:
     Answer m_answer;
     wxString m_text;
     SeenTextEntry* m_seen;
+};
+
+// Answers a message box with `answer` after checking that its message (or extended message)
+// holds `part`; records the whole message when `seen` is given.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+    explicit ExpectMessage(const wxString& part, int answer = wxID_OK, wxString* seen = nullptr)
+        : m_part(part), m_answer(answer), m_seen(seen)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        const wxString message = dialog->GetMessage() + "\n" + dialog->GetExtendedMessage();
+        if (m_seen)
+            *m_seen = message;
+        EXPECT_NE(message.Find(m_part), wxNOT_FOUND) << message.ToStdString(wxConvUTF8);
+        return m_answer;
+    }
+
+private:
+    wxString m_part;
+    int m_answer;
+    wxString* m_seen;
 };

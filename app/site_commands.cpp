@@ -1,0 +1,56 @@
+// File > Open Site... and Open Recent: a site that Orrelis wrote is read back, with the same
+// reader as orrelis-generate --from-site, into the entries and every setting.
+#include "app/main_frame.h"
+#include "app/nearest_folder.h"
+#include "app/recent_sites.h"
+#include "generator/site_reader.h"
+#include "menu/item_line.h"
+#include "menu/menu_check.h"
+
+#include <wx/dirdlg.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+bool MainFrame::OpenSite(const wxString& folder)
+{
+    const SiteReading reading = ReadSiteFolder(folder);
+    if (reading.problem) {
+        wxMessageDialog message(this, DescribeReadProblem(folder, *reading.problem), "Open Site",
+                                wxOK | wxICON_ERROR);
+        message.SetExtendedMessage("The window was left as it was.");
+        message.ShowModal();
+        return false;
+    }
+    RecordChange("Change");
+    EditorState state;
+    for (const ItemLine& entry : reading.entries)
+        state.lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
+    state.selection = wxNOT_FOUND;
+    state.settings = reading.settings;
+    state.settings.outputDirectory = folder;
+    ShowState(state);
+    RecordChange("Open Site");
+    generatedState = CurrentState();
+    recentSites->Add(folder);
+    // An entry whose title holds "+" or whose link holds "|" cannot be kept as a line.
+    for (const MenuFinding& finding : CheckEntriesAsLines(reading.entries))
+        wxLogWarning("%s: entry %zu: %s", folder, finding.index + 1, wxString::FromUTF8(finding.reason));
+    return true;
+}
+
+void MainFrame::OnOpenSite(wxCommandEvent&)
+{
+    wxDirDialog dialog(this, "Open a site Orrelis wrote", NearestExistingFolder(outputDirectoryText->GetValue()),
+                       wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty())
+        return;
+    OpenSite(dialog.GetPath());
+}
+
+void MainFrame::OnOpenRecent(wxCommandEvent& event)
+{
+    const wxString folder = recentSites->Get(static_cast<size_t>(event.GetId() - wxID_FILE1));
+    if (!folder.empty())
+        OpenSite(folder);
+}
