@@ -7,9 +7,13 @@
 
 namespace {
 
+// The widget a screen reader meets: a list or a multi-line field sits inside a scrolled window,
+// and its accessible object is the one inside.
 AtkObject* AccessibleOf(wxWindow* window)
 {
     GtkWidget* widget = window ? window->GetHandle() : nullptr;
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget) && gtk_bin_get_child(GTK_BIN(widget)))
+        widget = gtk_bin_get_child(GTK_BIN(widget));
     return widget ? gtk_widget_get_accessible(widget) : nullptr;
 }
 

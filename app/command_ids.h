@@ -22,10 +22,11 @@ enum CommandId {
     ID_DELETE_ALL = 5019,
     ID_DEFAULT_ITEMS = 5020,
     ID_CHOOSE_OUTPUT_DIR = 5021,
-    // Editing and site commands, above the toolkit's stock range.
-    ID_UNDO = wxID_UNDO,
-    ID_REDO = wxID_REDO,
-    ID_MOVE_UP = wxID_HIGHEST + 1,
+    // Editing and site commands, above the toolkit's stock range (its own undo and redo ids
+    // are 5007 and 5008, which Help and Generate have here).
+    ID_UNDO = wxID_HIGHEST + 1,
+    ID_REDO,
+    ID_MOVE_UP,
     ID_MOVE_DOWN,
     ID_INDENT,
     ID_OUTDENT,

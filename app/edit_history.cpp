@@ -69,6 +69,7 @@ void MainFrame::RecordChange(const wxString& stepName)
     EditorState before = recordedState;
     recordedState = now;
     editHistory.Submit(new StateChangeCommand(stepName, std::move(before), std::move(now), restore));
+    ShowUndoSteps();
 }
 
 void MainFrame::WatchSettingChanges()

@@ -115,14 +115,25 @@ void MainFrame::BuildMenus()
     editMenu->AppendSeparator();
     AppendEntryMoves(editMenu);
     editHistory.SetRedoAccelerator("\tCtrl+Shift+Z");
-    editHistory.SetEditMenu(editMenu);
-    editHistory.SetMenuStrings();
 
     wxMenuBar* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, "&File");
     menuBar->Append(editMenu, "&Edit");
     menuBar->Append(infoMenu, "&Info");
     SetMenuBar(menuBar);
+    ShowUndoSteps();
+}
+
+void MainFrame::ShowUndoSteps()
+{
+    wxMenuBar* menuBar = GetMenuBar();
+    if (!menuBar)
+        return;
+    // The history's own menu upkeep looks for the toolkit's stock ids, which are taken here.
+    menuBar->SetLabel(ID_UNDO, editHistory.GetUndoMenuLabel());
+    menuBar->Enable(ID_UNDO, editHistory.CanUndo());
+    menuBar->SetLabel(ID_REDO, editHistory.GetRedoMenuLabel());
+    menuBar->Enable(ID_REDO, editHistory.CanRedo());
 }
 
 void MainFrame::OnExitCommand(wxCommandEvent&)
@@ -189,9 +200,11 @@ void MainFrame::OnUndo(wxCommandEvent&)
     // A value typed but not yet taken is its own step, undone first.
     RecordChange("Change");
     editHistory.Undo();
+    ShowUndoSteps();
 }
 
 void MainFrame::OnRedo(wxCommandEvent&)
 {
     editHistory.Redo();
+    ShowUndoSteps();
 }

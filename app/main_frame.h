@@ -88,6 +88,8 @@ private:
     // Each control's change becomes an undoable step when the user is done with it.
     void WatchSettingChanges();
     void ShowColourSwatches();
+    // The Undo and Redo entries name the steps they would take, and are off without one.
+    void ShowUndoSteps();
 
     void OnExitCommand(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

@@ -76,8 +76,11 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     // The article lives on the company's media server, not on the host the label shows.
     AddLink(this, "www.falmore.example.com",
             "http://media.falmore.example.com/articles/alpha-filter.html", 140);
-    new wxButton(this, wxID_OK, "OK", wxPoint(100, 160), wxDefaultSize, 0, wxDefaultValidator,
-                 "button");
+    auto* ok = new wxButton(this, wxID_OK, "OK", wxPoint(100, 160), wxDefaultSize, 0, wxDefaultValidator,
+                            "button");
+    // The links take the keyboard focus too; Return still closes the box, as it always did.
+    ok->SetDefault();
+    ok->SetFocus();
 
     MoveDownWhereItemsOverlap(this);
     GrowToHoldItems(this);

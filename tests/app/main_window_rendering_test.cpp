@@ -12,31 +12,9 @@
 #include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 
-#include <gtk/gtk.h>
+#include "support/screen_pixels.h"
 
 namespace {
-
-// What the X server shows in this rectangle of the screen, read afresh each time (the
-// toolkit's screen context hands back its first picture again on later reads).
-wxImage Screenshot(const wxRect& onScreen)
-{
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), onScreen.x, onScreen.y,
-                                                 onScreen.width, onScreen.height);
-    wxImage image(onScreen.width, onScreen.height);
-    if (!shot)
-        return image;
-    const int stride = gdk_pixbuf_get_rowstride(shot);
-    const int channels = gdk_pixbuf_get_n_channels(shot);
-    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-    for (int y = 0; y < onScreen.height; ++y) {
-        for (int x = 0; x < onScreen.width; ++x) {
-            const guchar* pixel = pixels + y * stride + x * channels;
-            image.SetRGB(x, y, pixel[0], pixel[1], pixel[2]);
-        }
-    }
-    g_object_unref(shot);
-    return image;
-}
 
 int DifferingPixels(const wxImage& first, const wxImage& second, const wxRect& area)
 {

@@ -2,15 +2,20 @@
 // accelerators, Exit and Help, as a user meets them.
 #include "program_version.h"
 #include "app/main_app.h"
+#include "app/user_guide.h"
 #include "app/window_position.h"
 #include "frame_fixture.h"
+#include "support/wait_for.h"
 #include "menu/item_line.h"
 #include "support/handler_sandbox.h"
 #include "support/program_run.h"
 
 #include <wx/menu.h>
 
+#include <cstdio>
 #include <fstream>
+#include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,8 +89,103 @@ TEST_F(ProgramTest, AltXEndsTheProgramWithExitCodeZeroAndCtrlQDoesNothing)
     EXPECT_EQ(program.WaitForExit(10000), 0);
 }
 
+TEST(WindowPosition, StartArgumentsNameASiteFolderAPositionOrBoth)
+{
+    const auto isFolder = [](const wxString& path) { return path == "/sites/bakery"; };
+    const struct {
+        std::vector<const char*> arguments;
+        const char* folder;
+        wxPoint position;
+    } cases[] = {
+        {{"/sites/bakery"}, "/sites/bakery", {50, 50}},
+        {{"/sites/none"}, "", {50, 50}},
+        {{"/sites/bakery", "300", "-20"}, "/sites/bakery", {300, -20}},
+        {{"abc", "120"}, "", {50, 120}},
+        {{"-5", "99999"}, "", {-5, 99999}},
+    };
+    for (const auto& c : cases) {
+        wxArrayString arguments;
+        for (const char* argument : c.arguments)
+            arguments.Add(argument);
+        const StartRequest request = ParseStartArguments(arguments, isFolder);
+        EXPECT_EQ(request.siteFolder, c.folder) << c.arguments.size() << " arguments";
+        EXPECT_EQ(request.position, c.position) << c.arguments.size() << " arguments";
+    }
+}
+
+TEST(WindowPosition, NegativeNumbersAreArgumentsNotOptions)
+{
+    const struct {
+        std::vector<const char*> given;
+        std::vector<const char*> passed;
+    } cases[] = {
+        {{"orrelis", "-5", "99999"}, {"orrelis", "--", "-5", "99999"}},
+        {{"orrelis", "10", "-7"}, {"orrelis", "10", "--", "-7"}},
+        {{"orrelis", "--", "-5", "3"}, {"orrelis", "--", "-5", "3"}},
+        {{"orrelis", "--help"}, {"orrelis", "--help"}},
+        {{"orrelis", "-x", "3"}, {"orrelis", "-x", "3"}},
+    };
+    for (const auto& c : cases) {
+        wxArrayString given, passed;
+        for (const char* argument : c.given)
+            given.Add(argument);
+        for (const char* argument : c.passed)
+            passed.Add(argument);
+        EXPECT_EQ(WithNegativeNumbersAsArguments(given), passed) << c.given.size();
+    }
+}
+
+TEST(WindowPosition, AWindowOffEveryScreenComesWhollyOntoTheNearestOne)
+{
+    // The primary screen first, as the toolkit lists them, and one to its left.
+    const std::vector<wxRect> screens = {wxRect(0, 0, 1920, 1080), wxRect(-1280, 0, 1280, 1024)};
+    const wxSize size(500, 530);
+    const struct {
+        wxPoint wanted;
+        wxPoint placed;
+    } cases[] = {
+        {{50, 50}, {50, 50}},            // wholly on the primary screen
+        {{-900, 100}, {-900, 100}},      // wholly on the screen to the left
+        {{-5, 99999}, {0, 550}},         // below every screen
+        {{-300, 10}, {-500, 10}},        // across the seam: onto the screen it overlaps most
+        {{5000, -4000}, {1420, 0}},      // far away: onto the first screen's nearest corner
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KeepOnScreens(wxRect(c.wanted, size), screens), c.placed) << c.wanted.x << "," << c.wanted.y;
+}
+
+TEST_F(ProgramTest, NegativeAndFarPositionsStartTheWindowWhollyOnTheScreen)
+{
+    // The test display is one 1280 x 1024 screen.
+    const struct {
+        std::vector<std::string> arguments;
+        int x, y;
+    } cases[] = {{{"-5", "99999"}, 0, 494}, {{"--", "-5", "99999"}, 0, 494}, {{"-40", "100"}, 0, 100}};
+    for (const auto& c : cases) {
+        ProgramRun program(ORRELIS_EXECUTABLE, c.arguments, folder.Path());
+        const std::string window = program.WaitForWindow();
+        ASSERT_FALSE(window.empty()) << c.arguments[0];
+        EXPECT_EQ(program.WindowGeometry(window), (std::vector<int>{c.x, c.y, 500, 530})) << c.arguments[0];
+    }
+}
+
+TEST_F(ProgramTest, StartedInADeletedFolderTheWindowComesWithoutAMessageBox)
+{
+    const std::string gone = folder.Child("gone");
+    ASSERT_EQ(mkdir(gone.c_str(), 0777), 0);
+    ProgramRun program("/bin/sh", {"-c", "rmdir -- \"$1\" && shift && exec \"$@\"", "sh", gone, ORRELIS_EXECUTABLE},
+                       folder.Path());
+    const std::string window = program.WaitForWindow();
+    ASSERT_FALSE(window.empty());
+    PumpEvents(300);
+    const std::string shown =
+        CaptureOutput({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(program.Pid()), "--name", "."});
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1) << "visible windows:\n" << shown;
+}
+
 TEST_F(ProgramTest, F1OpensTheHelpFileWithTheDesktopsChmViewer)
 {
+    std::ofstream(folder.Path() + "/Orrelis-help.chm") << "help";
     HandlerSandbox sandbox;
     sandbox.RegisterRecorder("chmviewer", kHelpMimeType);
     ProgramRun program(ORRELIS_EXECUTABLE, {}, folder.Path(), sandbox.EnvironmentAssignments());
@@ -119,21 +219,26 @@ TEST_F(ShellTest, MenusHoldTheirEntriesWithTheLabelsAccelerators)
 {
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->GetMenuCount(), 2u);
+    ASSERT_EQ(bar->GetMenuCount(), 3u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&File");
-    EXPECT_EQ(bar->GetMenuLabel(1), "&Info");
+    EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&Info");
     const struct {
         size_t menu;
         size_t position;
         int id;
         const char* label;
-    } entries[] = {{0, 0, ID_GENERATE, "&Generate\tAlt+G"},
-                   {0, 1, ID_EXIT, "&Exit\tAlt+X"},
-                   {1, 0, ID_HELP, "&Help\tF1"},
-                   {1, 1, ID_ABOUT, "&About...\tAlt+F1"}};
+    } entries[] = {{0, 0, ID_OPEN_SITE, "&Open Site...\tCtrl+O"},
+                   {0, 2, ID_GENERATE, "&Generate\tAlt+G"},
+                   {0, 3, ID_EXIT, "&Exit\tAlt+X"},
+                   {1, 0, ID_UNDO, "&Undo\tCtrl+Z"},
+                   {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z"},
+                   {2, 0, ID_HELP, "&Help\tF1"},
+                   {2, 1, ID_ABOUT, "&About...\tAlt+F1"}};
+    EXPECT_EQ(bar->GetMenu(0)->FindItemByPosition(1)->GetItemLabel(), "Open &Recent");
+    EXPECT_NE(bar->GetMenu(0)->FindItemByPosition(1)->GetSubMenu(), nullptr);
     for (const auto& entry : entries) {
         wxMenu* menu = bar->GetMenu(entry.menu);
-        ASSERT_EQ(menu->GetMenuItemCount(), 2u);
         const wxMenuItem* item = menu->FindItemByPosition(entry.position);
         EXPECT_EQ(item->GetId(), entry.id);
         EXPECT_EQ(item->GetItemLabel(), entry.label);
@@ -143,6 +248,7 @@ TEST_F(ShellTest, MenusHoldTheirEntriesWithTheLabelsAccelerators)
 
 TEST_F(ShellTest, HelpMenuOpensTheHelpFileAsOneArgumentWhateverTheFolderIsCalled)
 {
+    std::ofstream((WorkingDirectory() + "/Orrelis-help.chm").ToStdString(wxConvUTF8)) << "help";
     HandlerSandbox sandbox;
     sandbox.RegisterRecorder("chmviewer", kHelpMimeType);
     sandbox.Activate();
@@ -153,15 +259,43 @@ TEST_F(ShellTest, HelpMenuOpensTheHelpFileAsOneArgumentWhateverTheFolderIsCalled
               std::vector<std::string>{(WorkingDirectory() + "/Orrelis-help.chm").ToStdString(wxConvUTF8)});
 }
 
-TEST_F(ShellTest, HelpWithoutAChmViewerDoesNothingVisible)
+TEST_F(ShellTest, WithoutAChmViewerOrHelpFileHelpOpensTheInstalledGuideInTheBrowser)
+{
+    const wxString guide = InstalledGuidePath();
+    ASSERT_FALSE(guide.empty()) << "the guide is copied beside the built program";
+    EXPECT_TRUE(guide.EndsWith("/share/orrelis/guide.html"));
+    const struct {
+        const char* name;
+        bool chmViewer;
+        bool chmFile;
+    } cases[] = {{"no chm viewer, a help file", false, true}, {"a chm viewer, no help file", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string chm = (WorkingDirectory() + "/Orrelis-help.chm").ToStdString(wxConvUTF8);
+        std::remove(chm.c_str());
+        if (c.chmFile)
+            std::ofstream(chm) << "help";
+        HandlerSandbox sandbox;
+        if (c.chmViewer)
+            sandbox.RegisterRecorder("chmviewer", kHelpMimeType);
+        sandbox.RegisterRecorder("htmlviewer", "text/html");
+        sandbox.Activate();
+        ChooseMenu(ID_HELP);
+        const auto arguments = sandbox.WaitForArguments("htmlviewer");
+        ASSERT_TRUE(arguments.has_value());
+        EXPECT_EQ(*arguments, std::vector<std::string>{guide.ToStdString(wxConvUTF8)});
+        EXPECT_FALSE(sandbox.WasStarted("chmviewer"));
+    }
+}
+
+TEST_F(ShellTest, HelpWithNothingToShowItSaysSoInTheLog)
 {
     HandlerSandbox sandbox;
-    sandbox.RegisterRecorder("htmlviewer", "text/html");
     sandbox.Activate();
     ChooseMenu(ID_HELP);
-    PumpEvents(300);
-    EXPECT_FALSE(sandbox.WasStarted("htmlviewer"));
-    EXPECT_TRUE(frame->GetLogBox()->GetValue().empty());
+    PumpEvents(100);
+    EXPECT_NE(frame->GetLogBox()->GetValue().Find("no program to show the user guide"), wxNOT_FOUND)
+        << frame->GetLogBox()->GetValue();
     EXPECT_TRUE(frame->IsShown());
 }
 

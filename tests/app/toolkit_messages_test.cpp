@@ -9,6 +9,8 @@
 
 #include <wx/button.h>
 
+#include <gtk/gtk.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -79,11 +81,20 @@ std::vector<std::string> ToolkitComplaints(const std::string& text)
 // and the same place on the screen, so it tells where the program's controls are.
 class ToolkitMessagesTest : public FrameTest {
 protected:
+    // The top left corner of the frame's own X window, which xdotool's window coordinates start
+    // from (a window manager's decorations lie outside it).
+    wxPoint WindowOrigin() const
+    {
+        gint x = 0, y = 0;
+        gdk_window_get_origin(gtk_widget_get_window(frame->GetHandle()), &x, &y);
+        return wxPoint(x, y);
+    }
+
     // A point inside `window` relative to the frame's top left corner.
     wxPoint InFrame(wxWindow* window) const
     {
         return window->ClientToScreen(wxPoint(window->GetSize().x / 2, window->GetSize().y / 2)) -
-               frame->GetScreenPosition();
+               WindowOrigin();
     }
 
     // The fold button of the first section, relative to the frame's top left corner.
@@ -95,7 +106,7 @@ protected:
         tree->CalcScrolledPosition(section->x - tree->GetButtonGap() - tree->GetButtonWidth() / 2,
                                    section->y + tree->GetButtonOffsetY() + tree->GetButtonHeight() / 2,
                                    &device.x, &device.y);
-        return tree->ClientToScreen(device) - frame->GetScreenPosition();
+        return tree->ClientToScreen(device) - WindowOrigin();
     }
 };
 
@@ -127,10 +138,11 @@ TEST_F(ToolkitMessagesTest, AWholeSessionPrintsNoGtkCriticalOrWarning)
         ClickAt(window, foldStyling);
         Sleep(300);
         ClickAt(window, addItem);
-        for (const char* title : {"Item Title", "Item Link"}) {
+        // The title is taken, the link dialog cancelled: the command ends without a change.
+        for (const auto& [title, key] : {std::pair{"Item Title", "Return"}, std::pair{"Item Link", "Escape"}}) {
             const std::string itemDialog = WaitForWindowTitled(title);
             ASSERT_FALSE(itemDialog.empty()) << title << " did not open";
-            PressKeysIn(itemDialog, "Escape");
+            PressKeysIn(itemDialog, key);
             ASSERT_TRUE(WaitUntilClosed(title)) << title;
         }
 

@@ -245,12 +245,27 @@ class Program:
 
     def log_box(self):
         """The multi-line log text field below the "View generated Menu" link."""
-        link = self.control("label", "View generated Menu")
-        pane = link.parent.children[link.indexInParent + 1]
-        return pane.findChild(lambda n: n.roleName == "text", retry=False)
+        return self.control("text", "Log")
 
     def item_list(self):
-        return self.control("table", "")
+        return self.control("table", "Menu items")
+
+    def focused(self):
+        """The control that has the keyboard focus, or None. Walked by hand: a node that goes
+        away while it is asked would end a search by predicate."""
+        def walk(node):
+            try:
+                if node.getState().contains(pyatspi.STATE_FOCUSED):
+                    return node
+                children = list(node.children)
+            except Exception:  # noqa: BLE001 - a node that just went away
+                return None
+            for child in children:
+                found = walk(child)
+                if found is not None:
+                    return found
+            return None
+        return walk(self.frame)
 
     def item_lines(self):
         return [cell.name for cell in self.item_list().children if cell.roleName == "table cell"]

@@ -2,6 +2,9 @@
 used through its labelled controls, the mouse and the keyboard, as a person would."""
 
 import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
 import gi
@@ -11,7 +14,7 @@ gi.require_version("GdkPixbuf", "2.0")
 from gi.repository import GdkPixbuf  # noqa: E402
 
 from desktop import (  # noqa: E402
-    SITE_FILES, HandlerSandbox, Program, mouse_click, press, scroll_into_view, type_text, wait_until)
+    SITE_FILES, HandlerSandbox, Program, Timeout, mouse_click, press, scroll_into_view, type_text, wait_until)
 
 EXECUTABLE = os.environ.get("ORRELIS_EXECUTABLE", "")
 HTML_RECORDER = "pagerecorder"
@@ -114,7 +117,7 @@ class GenerateAndViewTest(OrrelisTestCase):
             # The alpha channel is twice the transparency of 90 %.
             self.assert_image(os.path.join(output, name), 180)
 
-        link = self.program.control("label", "View generated Menu")
+        link = self.program.control("link", "View generated Menu")
         scroll_into_view(link, self.program.section_pane())
         mouse_click(link)
         self.assertEqual(self.sandbox.arguments(HTML_RECORDER), [os.path.join(output, "index.html")])
@@ -164,7 +167,7 @@ class EditAndGenerateTest(OrrelisTestCase):
         self.set_spin("Menu Item Width (px)\n", 155)
 
         # The text alignment: open the choice with the mouse and pick "Right" from its list.
-        choice = program.control("combo box", "Center")
+        choice = program.control("combo box", "Text Align")
         scroll_into_view(choice, program.section_pane())
         mouse_click(choice)
         right = wait_until(
@@ -173,7 +176,7 @@ class EditAndGenerateTest(OrrelisTestCase):
                                      retry=False),
             "the choice's list to open")
         mouse_click(right)
-        wait_until(lambda: choice.name == "Right", "the choice to show Right")
+        wait_until(lambda: not right.getState().contains(pyatspi.STATE_SHOWING), "the choice's list to close")
 
         vertically = program.control("radio button", "Vertically")
         scroll_into_view(vertically, program.section_pane())
@@ -222,13 +225,13 @@ class DeletedWorkingFolderTest(OrrelisTestCase):
     """Started in a folder that was deleted, the program has no output folder to offer: an
     "Output" folder below a working folder it cannot read would be one in the root."""
 
-    # The toolkit says so in an alert box before the main window shows.
-    program_options = {"working_directory_deleted": True,
-                       "startup_alert": "Failed to get the working directory"}
+    # No box about the folder comes before the main window.
+    program_options = {"working_directory_deleted": True}
 
     def test_the_output_field_starts_empty_and_generate_writes_nothing(self):
         program = self.program
         self.assertFalse(os.path.exists(self.work))
+        self.assertIsNone(program._alert(), "no message box at start")
         field = program.control_below_label("Output Directory\n", "text")
         self.assertEqual(field.text, "")
 
@@ -245,6 +248,8 @@ class HelpAboutExitTest(OrrelisTestCase):
 
     def test_help_key_about_box_and_exit_key(self):
         program = self.program
+        with open(os.path.join(self.work, "Orrelis-help.chm"), "w") as help_file:
+            help_file.write("help")
         program.focus()
         press("F1")
         self.assertEqual(self.sandbox.arguments(HELP_RECORDER),
@@ -265,6 +270,100 @@ class HelpAboutExitTest(OrrelisTestCase):
         program.focus()
         press("alt+x")
         self.assertEqual(program.wait_for_exit(10), 0)
+
+
+class ScreenReaderAndKeyboardTest(OrrelisTestCase):
+    """What a screen reader hears for each control, and the window used from the keyboard."""
+
+    def test_each_control_is_named_by_its_own_label(self):
+        program = self.program
+        # role, the name a screen reader reads, the label it is labelled by (None: none)
+        expected = [
+            ("spin button", "Transparency (%)", "Transparency (%)\n"),
+            ("spin button", "Menu Item Width (px)", "Menu Item Width (px)\n"),
+            ("spin button", "Font Size (px)", "Font Size (px)\n"),
+            ("text", "Font Family", "Font Family\n"),
+            ("combo box", "Text Align", "Text Align\n"),
+            ("text", "Output Directory", "Output Directory\n"),
+            ("table", "Menu items", None),
+            ("text", "Log", None),
+            ("push button", "Choose the output directory", None),
+            ("check box", "Dummy Text", None),
+            ("link", "View generated Menu", None),
+            ("toggle button", "CSS-Styling", None),
+            ("toggle button", "Menu-Items", None),
+            ("toggle button", "Generate...", None),
+        ]
+        for role, name, label in expected:
+            with self.subTest(control=name):
+                node = program.control(role, name)
+                labels = [target.name for relation in node.getRelationSet()
+                          if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                          for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+                self.assertEqual(labels, [label] if label else [])
+        log = program.log_box()
+        self.assertFalse(log.getState().contains(pyatspi.STATE_EDITABLE), "the log box is read-only")
+
+    def test_tab_reaches_the_titles_and_the_link_and_keys_fold_and_open(self):
+        program = self.program
+        styling = program.control("toggle button", "CSS-Styling")
+        program.focus()
+        styling.grabFocus()
+        wait_until(lambda: styling.getState().contains(pyatspi.STATE_FOCUSED), "the first title to have the focus")
+        reached = []
+        for _ in range(60):
+            press("Tab")
+            # The choice hands the focus to a button inside it that is not on the bus.
+            try:
+                node = wait_until(program.focused, "a focused control", 1.5)
+            except Timeout:
+                reached.append(("inside a control", ""))
+                continue
+            if node.name == "CSS-Styling" and node.roleName == "toggle button":
+                break
+            reached.append((node.roleName, node.name))
+        for stop in (("toggle button", "Menu-Items"), ("toggle button", "Generate..."),
+                     ("link", "View generated Menu"), ("push button", "Generate")):
+            self.assertIn(stop, reached)
+        self.assertNotIn(("text", "Log"), reached)
+
+        items = program.control("toggle button", "Menu-Items")
+        add_item = program.control("push button", "Add Item")
+        items.grabFocus()
+        wait_until(lambda: items.getState().contains(pyatspi.STATE_FOCUSED), "the Menu-Items title to have the focus")
+        press("space")
+        wait_until(lambda: not items.getState().contains(pyatspi.STATE_CHECKED), "Space to fold Menu-Items")
+        wait_until(lambda: not add_item.getState().contains(pyatspi.STATE_SHOWING), "the folded panel to hide")
+        press("Return")
+        wait_until(lambda: items.getState().contains(pyatspi.STATE_CHECKED), "Enter to unfold Menu-Items")
+        wait_until(lambda: add_item.getState().contains(pyatspi.STATE_SHOWING), "the panel to show again")
+
+        link = program.control("link", "View generated Menu")
+        scroll_into_view(link, program.section_pane())
+        link.grabFocus()
+        wait_until(lambda: link.getState().contains(pyatspi.STATE_FOCUSED), "the link to have the focus")
+        press("Return")
+        self.assertEqual(self.sandbox.arguments(HTML_RECORDER), [os.path.join(self.work, "Output", "index.html")])
+
+
+class StartWithASiteTest(OrrelisTestCase):
+    """A folder given on the command line is opened as a site, as the desktop entry does."""
+
+    def setUp(self):
+        self.site = tempfile.mkdtemp(prefix="orrelis-e2e-site-")
+        self.addCleanup(shutil.rmtree, self.site, True)
+        generate = os.path.join(os.path.dirname(EXECUTABLE), "..", "cli", "orrelis-generate")
+        subprocess.run([generate, "-q", "-o", self.site, "--item-width", "210", "-"], check=True,
+                       input=b"Bakery|index.html\n+Bread|bread.html\n")
+        self.program_options = {"arguments": [self.site]}
+        super().setUp()
+
+    def test_the_folder_argument_opens_the_site(self):
+        program = self.program
+        wait_until(lambda: program.item_lines() == ["Bakery|index.html", "+Bread|bread.html"],
+                   "the site's entries in the list")
+        self.assertEqual(program.control_below_label("Output Directory\n", "text").text, self.site)
+        self.assertEqual(program.control("spin button", "Menu Item Width (px)").value, 210)
 
 
 if __name__ == "__main__":

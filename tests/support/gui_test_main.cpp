@@ -7,6 +7,8 @@
 #include <wx/modalhook.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -42,6 +44,12 @@ wxIMPLEMENT_APP_NO_MAIN(TestApp);
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // The program keeps its recent sites in the user's configuration folder: the tests keep
+    // theirs in a folder of their own, never in the user's.
+    char configPattern[] = "/tmp/orrelis-test-config-XXXXXX";
+    const char* configFolder = mkdtemp(configPattern);
+    if (configFolder)
+        setenv("XDG_CONFIG_HOME", configFolder, 1);
     if (!wxEntryStart(argc, argv)) {
         std::fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;
@@ -59,5 +67,7 @@ int main(int argc, char** argv)
 
     wxTheApp->OnExit();
     wxEntryCleanup();
+    if (configFolder)
+        std::system((std::string("rm -rf '") + configFolder + "'").c_str());
     return result;
 }

@@ -21,6 +21,7 @@ public:
     // (or ended by a signal).
     int WaitForExit(int timeoutMs = 10000);
     bool HasExited() const { return m_exited; }
+    int Pid() const { return m_pid; }
 
     // "x y width height" of the window, through xdotool.
     std::vector<int> WindowGeometry(const std::string& windowId) const;
