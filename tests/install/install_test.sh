@@ -33,7 +33,7 @@ entry="$prefix/share/applications/orrelis.desktop"
 if [ -f "$entry" ]; then
   "$validate" "$entry" || fail "desktop-file-validate rejects the launcher entry"
   # Each key must appear exactly once with exactly this value in the [Desktop Entry] group.
-  for expected in "Type=Application" "Name=Orrelis" "Exec=orrelis" "Icon=orrelis" \
+  for expected in "Type=Application" "Name=Orrelis" "Exec=orrelis %f" "Icon=orrelis" \
                   "Terminal=false" "Categories=Development;WebDevelopment;"; do
     key="${expected%%=*}"
     lines="$(sed -n '/^\[Desktop Entry\]/,/^\[/p' "$entry" | grep -E "^${key}[[:space:]]*=" || true)"
@@ -42,6 +42,14 @@ if [ -f "$entry" ]; then
   grep -qE '^Comment=.+' "$entry" || fail "launcher entry has no Comment"
 else
   fail "share/applications/orrelis.desktop is missing"
+fi
+
+# The user guide that F1 opens, where the program looks for it: share/orrelis beside bin.
+guide="$prefix/share/orrelis/guide.html"
+if [ -f "$guide" ]; then
+  grep -q '<h1>Orrelis user guide</h1>' "$guide" || fail "share/orrelis/guide.html is not the user guide"
+else
+  fail "share/orrelis/guide.html is missing"
 fi
 
 for size in 16 32; do

@@ -19,7 +19,8 @@ data_files=("$desktop_entry" "$metainfo"
             usr/share/icons/hicolor/16x16/apps/orrelis.png
             usr/share/icons/hicolor/32x32/apps/orrelis.png
             usr/share/man/man1/orrelis.1.gz usr/share/man/man1/orrelis-generate.1.gz
-            usr/share/doc/orrelis/copyright usr/share/doc/orrelis/changelog.gz)
+            usr/share/doc/orrelis/copyright usr/share/doc/orrelis/changelog.gz
+            usr/share/orrelis/guide.html)
 site_files=(index.html menu.css dynMenu.js browserdetect.js
             link_bg.jpg link_bg.png hover_bg.jpg hover_bg.png)
 

@@ -1,4 +1,4 @@
-#include "hyperlink/about_dialog.h"
+#include "app/about_dialog.h"
 
 #include "hyperlink/hyper_link.h"
 #include "program_version.h"
