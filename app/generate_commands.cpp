@@ -59,9 +59,11 @@ bool MainFrame::Generate()
     RecordChange("Change");
     const wxArrayString itemLines = GatherItemLines();
     const bool complete = RunOfCurrentValues(itemLines).WriteAll();
-    generatedState = CurrentState();
-    if (complete)
+    // A run that left a file out has not saved the work.
+    if (complete) {
+        generatedState = CurrentState();
         recentSites->Add(outputDirectoryText->GetValue());
+    }
 
     viewLink->SetUrl(PageAddress(outputDirectoryText->GetValue()));
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));

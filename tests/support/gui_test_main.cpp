@@ -1,6 +1,7 @@
 // Test entry point with a live toolkit: the tests create real windows under an X server.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/artprov.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/dialog.h>
@@ -59,6 +60,11 @@ int main(int argc, char** argv)
     // Messages go to stderr, never to a message box that would block the run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxInitAllImageHandlers();
+    // GTK reads the MIME database (which tells its image loaders a PNG from an SVG) and the
+    // icon folders once, from the data folders of the moment. Read now, before any test points
+    // the data folders at a sandbox that is gone again afterwards.
+    wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_MESSAGE_BOX);
+    wxArtProvider::GetBitmap(wxART_MISSING_IMAGE, wxART_OTHER, wxSize(16, 16));
 
     StrayDialogHook strayDialogs;
     strayDialogs.Register();
