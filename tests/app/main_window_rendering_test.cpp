@@ -78,6 +78,8 @@ TEST_F(MainWindowRenderingTest, CheckedBoxAndSelectedRadioEntryShowInThePixels)
     BringIntoView(dummyText);
     const int side = dummyText->GetSize().y;
     const wxRect tickBox(dummyText->GetScreenPosition(), wxSize(side, side));
+    // A window manager may show the frame a moment after it is mapped.
+    WaitFor([&] { return !InsideOfOutline(Screenshot(tickBox)).IsEmpty(); }, 2000);
     ASSERT_TRUE(dummyText->GetValue());
     const wxImage checked = Screenshot(tickBox);
     dummyText->SetValue(false);
