@@ -1,6 +1,7 @@
 // orrelis-generate writes the same eight files as the generation run the window uses, for a
 // table of settings and menus.
 #include "cli_fixture.h"
+#include "support/golden_site.h"
 #include "generator/site_run.h"
 #include "menu/item_line.h"
 #include "menu/menu_file.h"
@@ -96,6 +97,18 @@ TEST_P(GenerateMatchesRunTest, WritesTheSameEightFilesAsTheWindowsRun)
 
 INSTANTIATE_TEST_SUITE_P(Table, GenerateMatchesRunTest, ::testing::ValuesIn(kMatchCases),
                          [](const ::testing::TestParamInfo<MatchCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(CommandLineTest, WithoutAMenuFileItWritesTheGoldenDefaultSite)
+{
+    const CommandResult result = Generate({"-q", "-o", "site"});
+    ASSERT_EQ(result.exitStatus, 0) << result.errors;
+    for (const char* name : site_files::kRunOrder) {
+        SCOPED_TRACE(name);
+        const std::string golden = GoldenSiteFile(name);
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(ReadFileBytes(work.Child(std::string("site/") + name)), golden);
+    }
+}
 
 TEST_F(CommandLineTest, ReadsTheMenuFromStandardInputAndWritesIntoOutputOfTheCurrentFolder)
 {

@@ -18,6 +18,8 @@ from desktop import (  # noqa: E402
 
 EXECUTABLE = os.environ.get("ORRELIS_EXECUTABLE", "")
 HTML_RECORDER = "pagerecorder"
+# The default site byte for byte, shared with the other test suites.
+GOLDEN_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "default-site")
 HELP_RECORDER = "helprecorder"
 
 PAGE_HEAD = ("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
@@ -84,6 +86,10 @@ class GenerateAndViewTest(OrrelisTestCase):
         self.generate(output)
 
         self.assertEqual(sorted(os.listdir(output)), sorted(SITE_FILES))
+        for name in SITE_FILES:
+            with open(os.path.join(output, name), "rb") as written, \
+                    open(os.path.join(GOLDEN_SITE, name), "rb") as golden:
+                self.assertEqual(written.read(), golden.read(), "%s differs from the golden default site" % name)
         page = read_text(os.path.join(output, "index.html"))
         self.assertTrue(page.startswith(PAGE_HEAD), page[:400])
         self.assertIn("<div id=\"navi\">\n<ul id=\"menu\">\n<li><div id=\"top\"><a href=\"index.html\">Home</a></div>"
