@@ -134,7 +134,8 @@ private:
     // the toolkit's windows; the native focus notice catches those too (tree_multi_gtk.cpp).
     void WatchNativeFocus();
     void StopWatchingNativeFocus();
-    // Makes a title's toggle button look like the plain title text, with a visible focus.
+    // Makes a title's toggle button look like the plain title text, with a visible focus, and
+    // tells assistive technologies that it expands its section.
     static void StyleTitleWindow(wxWindow* title);
 
     TreeMultiRoot root;
