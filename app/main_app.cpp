@@ -2,6 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/window_position.h"
+#include "generator/output_file.h"
 #include "program_version.h"
 
 #include <wx/display.h>
@@ -28,6 +29,8 @@ bool MainApp::OnInit()
 {
     SetAppName(kProgramTitle);
     SetVendorName(kProgramTitle);
+    // A signal during Generate leaves no temporary file in the output folder.
+    RemoveUnfinishedFileOnSignals();
     wxInitAllImageHandlers();
     // The toolkit's standard processing (usage text on --help, refusal of an unknown switch),
     // run on a command line where a negative coordinate is a plain argument.

@@ -1,18 +1,43 @@
 #include "cli/console_output.h"
 
+#include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/msgout.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 const char kCommandName[] = "orrelis-generate";
 
 namespace {
 
-void WriteUtf8(FILE* stream, const wxString& text)
+// The first error of standard output, 0 while every write has arrived.
+int outputError = 0;
+
+// Writes to standard output, noting the first failure.
+bool WriteToOutput(const char* bytes, size_t length)
 {
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    std::fwrite(bytes.data(), 1, bytes.length(), stream);
+    if (outputError != 0)
+        return false;
+    errno = 0;
+    if (std::fwrite(bytes, 1, length, stdout) != length || std::ferror(stdout)) {
+        outputError = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
+bool FlushOutput()
+{
+    if (outputError != 0)
+        return false;
+    errno = 0;
+    if (std::fflush(stdout) != 0) {
+        outputError = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
 }
 
 // The toolkit's log messages, one diagnostic line each, with the level in words.
@@ -37,23 +62,42 @@ public:
     }
 };
 
+// A debugging assertion of the toolkit says nothing to a user of the command line: bad input
+// is refused in the program's own words.
+void IgnoreAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+}
+
 }  // namespace
 
-void PrintResult(const wxString& text)
+bool PrintResult(const wxString& text)
 {
-    WriteUtf8(stdout, text);
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return WriteToOutput(bytes.data(), bytes.length());
 }
 
 void PrintDiagnostic(const wxString& line)
 {
-    std::fflush(stdout);
-    WriteUtf8(stderr, wxString(kCommandName) + ": " + line + "\n");
+    // Results printed before the diagnostic come first where both go to one terminal.
+    FlushOutput();
+    const wxString text = wxString(kCommandName) + ": " + line + "\n";
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    std::fwrite(bytes.data(), 1, bytes.length(), stderr);
+}
+
+bool FinishStandardOutput()
+{
+    if (FlushOutput())
+        return true;
+    PrintDiagnostic(wxString::Format("error: cannot write to standard output: %s", std::strerror(outputError)));
+    return false;
 }
 
 ConsoleDiagnostics::ConsoleDiagnostics()
 {
     delete wxLog::SetActiveTarget(new DiagnosticLog);
     delete wxMessageOutput::Set(new DiagnosticMessageOutput);
+    wxSetAssertHandler(IgnoreAssertion);
 }
 
 ConsoleDiagnostics::~ConsoleDiagnostics()

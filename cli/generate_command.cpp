@@ -13,11 +13,10 @@
 #include <wx/filefn.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/strconv.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,33 +27,16 @@ wxString MenuFileLabel(const wxString& menuFile)
     return menuFile == kStandardInputName ? wxString("standard input") : menuFile;
 }
 
-wxString CannotRead(const wxString& menuFile, int error)
-{
-    return wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), std::strerror(error));
-}
-
-// The menu file's bytes, or false with the reason in `problem`.
+// The menu file's bytes, or false with the reason in `problem`. Standard input is read
+// whatever it is; a named file only when it is a regular file.
 bool ReadMenuBytes(const wxString& menuFile, std::string& bytes, wxString& problem)
 {
-    const bool standardInput = menuFile == kStandardInputName;
-    FILE* file = standardInput ? stdin : std::fopen(menuFile.fn_str(), "rb");
-    if (!file) {
-        problem = CannotRead(menuFile, errno);
-        return false;
-    }
-    struct stat status;
-    if (fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode))
-        bytes.reserve(static_cast<size_t>(status.st_size));
-    char buffer[1 << 16];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    const int error = std::ferror(file) ? errno : 0;
-    if (!standardInput)
-        std::fclose(file);
-    if (error != 0)
-        problem = CannotRead(menuFile, error);
-    return error == 0;
+    std::string whyNot;
+    const bool read = menuFile == kStandardInputName ? ReadWholeStream(STDIN_FILENO, bytes, whyNot)
+                                                     : ReadWholeFile(menuFile, bytes, whyNot);
+    if (!read)
+        problem = wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), whyNot.c_str());
+    return read;
 }
 
 // The item lines of the request: the menu file's, or the default entries numbered from 1.
@@ -73,17 +55,21 @@ bool LoadItemLines(const wxString& menuFile, MenuFileLines& menu, wxString& prob
     return true;
 }
 
-// "file:line: reason" for each finding; with --check on standard output, else as warnings.
+// "file:line: reason" for each finding. With --check they go to standard output, markup
+// included; else, markup aside (classic titles are HTML on purpose), as warnings.
 int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
 {
-    const std::vector<MenuFinding> findings = CheckItemLines(menu.lines);
+    const std::vector<MenuFinding> findings =
+        request.check ? CheckItemLinesAndMarkup(menu.lines) : CheckItemLines(menu.lines);
     const wxString label = request.menuFile.empty() ? wxString("default menu") : MenuFileLabel(request.menuFile);
     for (const MenuFinding& finding : findings) {
         const wxString place = wxString::Format("%s:%zu: ", label, menu.lineNumbers[finding.index]);
-        if (request.check)
-            PrintResult(place + finding.reason + "\n");
-        else if (!request.quiet)
-            PrintDiagnostic(place + "warning: " + finding.reason);
+        if (!request.check) {
+            if (!request.quiet)
+                PrintDiagnostic(place + "warning: " + finding.reason);
+        } else if (!PrintResult(place + finding.reason + "\n")) {
+            break;
+        }
     }
     return findings.empty() ? kExitSuccess : kExitIncomplete;
 }
@@ -123,30 +109,41 @@ bool ReadStartingSite(const wxCmdLineParser& parser, GenerateRequest& request, S
     return true;
 }
 
+wxString SiteEntryPlace(const GenerateRequest& request, const MenuFinding& finding)
+{
+    return wxString::Format("%s: entry %zu: ", OutputPath(request.siteFolder, site_files::kIndexPage),
+                            finding.index + 1);
+}
+
 // Prints the entries read from the site as item lines, with a warning for each line that
 // would not read back as its entry.
 void PrintSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
 {
     for (const ItemLine& entry : entries)
-        PrintResult(ComposeItemLine(entry.depth, entry.title, entry.link) + "\n");
+        if (!PrintResult(ComposeItemLine(entry.depth, entry.title, entry.link) + "\n"))
+            return;
     if (request.quiet)
         return;
-    const wxString page = OutputPath(request.siteFolder, site_files::kIndexPage);
     for (const MenuFinding& finding : CheckEntriesAsLines(entries))
-        PrintDiagnostic(wxString::Format("%s: entry %zu: warning: its line does not read back the same: %s", page,
-                                         finding.index + 1, finding.reason));
+        PrintDiagnostic(SiteEntryPlace(request, finding) + "warning: its line does not read back the same: " +
+                        finding.reason);
 }
 
 // The site's entries as read: they are written as they are, never through item lines, so
-// they need no check.
+// only what the page makes of them can be reported.
 int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
 {
     if (request.printMenu) {
         PrintSiteEntries(request, entries);
         return kExitSuccess;
     }
-    if (request.check)
-        return kExitSuccess;
+    if (request.check) {
+        const std::vector<MenuFinding> findings = CheckMarkup(ViewEntries(entries));
+        for (const MenuFinding& finding : findings)
+            if (!PrintResult(SiteEntryPlace(request, finding) + finding.reason + "\n"))
+                break;
+        return findings.empty() ? kExitSuccess : kExitIncomplete;
+    }
     return WriteSite(ViewEntries(entries), request);
 }
 
@@ -162,7 +159,8 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
     }
     if (request.printMenu) {
         for (const std::wstring_view line : menu.lines)
-            PrintResult(wxString(line.data(), line.size()) + "\n");
+            if (!PrintResult(wxString(line.data(), line.size()) + "\n"))
+                break;
         return kExitSuccess;
     }
     const int findings = ReportFindings(request, menu);
@@ -171,17 +169,10 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
     return WriteSite(ViewItemLines(menu.lines), request);
 }
 
-}  // namespace
-
-int RunGenerateCommand(int argc, char** argv)
+// Everything after the toolkit has started; the exit status before standard output is
+// finished.
+int RunWithToolkit(int argc, wxChar** argv)
 {
-    wxInitializer toolkit(argc, argv);
-    if (!toolkit.IsOk()) {
-        std::fprintf(stderr, "%s: the toolkit could not be started\n", kCommandName);
-        return kExitBadInput;
-    }
-    ConsoleDiagnostics diagnostics;
-
     wxCmdLineParser parser(argc, argv);
     DescribeGenerateOptions(parser);
     switch (parser.Parse(false)) {
@@ -209,4 +200,38 @@ int RunGenerateCommand(int argc, char** argv)
         return kExitBadInput;
     }
     return Generate(request, site);
+}
+
+}  // namespace
+
+int RunGenerateCommand(int argc, char** argv)
+{
+    RemoveUnfinishedFileOnSignals();
+    // Arguments and file names are UTF-8 whatever the locale says: cron and bare containers
+    // run in the C locale, where the toolkit would take them as ASCII.
+    std::vector<wxString> arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.push_back(wxString::FromUTF8(argv[index]));
+        // FromUTF8 gives an empty text for bytes that are not UTF-8.
+        if (arguments.back().empty() && argv[index][0] != '\0') {
+            std::fprintf(stderr, "%s: argument %d is not valid UTF-8\n", kCommandName, index);
+            return kExitBadInput;
+        }
+    }
+    std::vector<wxChar*> wideArguments;
+    for (wxString& argument : arguments)
+        wideArguments.push_back(const_cast<wxChar*>(argument.wc_str()));
+    wideArguments.push_back(nullptr);
+    int wideCount = argc;
+
+    wxInitializer toolkit(wideCount, wideArguments.data());
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "%s: the toolkit could not be started\n", kCommandName);
+        return kExitBadInput;
+    }
+    wxConvFileName = &wxConvUTF8;
+    ConsoleDiagnostics diagnostics;
+    const int status = RunWithToolkit(wideCount, wideArguments.data());
+    // Output that did not arrive is trouble, whatever the run achieved.
+    return FinishStandardOutput() ? status : kExitBadInput;
 }

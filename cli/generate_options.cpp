@@ -1,8 +1,11 @@
 #include "cli/generate_options.h"
 
 #include "generator/output_file.h"
+#include "style/font_family.h"
 
 #include <wx/filename.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,18 +75,55 @@ wxString ReadColour(const wxCmdLineParser& parser, const ColourOption& option, S
     return wxString();
 }
 
+// Beyond every setting's range; a longer number is read as this.
+constexpr long long kLargestNumberRead = 1000000000000LL;
+
+// A sign or none, then decimal digits and nothing else, not even a blank. A number of any
+// length is a whole number; one too long to hold is read as kLargestNumberRead.
+bool ReadWholeNumber(const wxString& text, long long& value)
+{
+    size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++at;
+    if (at == text.length())
+        return false;
+    value = 0;
+    for (; at < text.length(); ++at) {
+        const wxUniChar character = text[at];
+        if (character < '0' || character > '9')
+            return false;
+        value = std::min<long long>(value * 10 + (character.GetValue() - '0'), kLargestNumberRead);
+    }
+    if (negative)
+        value = -value;
+    return true;
+}
+
 wxString ReadNumber(const wxCmdLineParser& parser, const NumberOption& option, StyleSettings& settings)
 {
     wxString text;
     if (!parser.Found(option.name, &text))
         return wxString();
-    long value = 0;
-    if (!text.ToLong(&value, 10))
+    long long value = 0;
+    if (!ReadWholeNumber(text, value))
         return Problem(option.name, text, "is not a whole number");
-    if (!option.range.Contains(static_cast<int>(value)) || value != static_cast<int>(value))
+    if (value < option.range.minimum || value > option.range.maximum)
         return Problem(option.name, text,
                        wxString::Format("is out of range %d to %d", option.range.minimum, option.range.maximum));
     settings.*option.value = static_cast<int>(value);
+    return wxString();
+}
+
+// The family goes into menu.css as typed: one that would add rules of its own is refused.
+wxString ReadFontFamily(const wxCmdLineParser& parser, StyleSettings& settings)
+{
+    wxString text;
+    if (!parser.Found("font-family", &text))
+        return wxString();
+    if (const std::optional<std::string> problem = FontFamilyProblem(text))
+        return wxString::Format("--font-family: %s; %s", *problem, kFontFamilyRule);
+    settings.fontFamily = text;
     return wxString();
 }
 
@@ -165,10 +205,11 @@ wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& curr
         problem = ReadChoice(parser, "text-align", kTextAlignNames, settings.textAlign);
     if (problem.empty())
         problem = ReadChoice(parser, "layout", kLayoutNames, settings.menuAlignment);
+    if (problem.empty())
+        problem = ReadFontFamily(parser, settings);
     if (!problem.empty())
         return problem;
 
-    parser.Found("font-family", &settings.fontFamily);
     if (parser.Found("no-dummy-text"))
         settings.dummyText = false;
     request.printMenu = parser.Found("print-menu");

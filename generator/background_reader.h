@@ -1,7 +1,6 @@
 #pragma once
 // Reads the colour back from a background image of the site. The PNG form keeps the colour
-// exactly and the transparency in its alpha; the JPEG form is lossy, so its colour is known
-// exactly only when no other colour gives the same bytes.
+// exactly and the transparency in its alpha; the JPEG form is lossy and is not read.
 
 #include <optional>
 #include <string>
@@ -15,6 +14,3 @@ struct ColourReading {
 
 // The pixel of a one-pixel PNG with alpha, as Orrelis writes it for this transparency.
 ColourReading ReadPngBackground(const std::string& bytes, int transparency);
-
-// The one colour whose JPEG background is exactly these bytes.
-ColourReading ReadJpegBackground(const std::string& bytes);

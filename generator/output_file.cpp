@@ -1,14 +1,19 @@
 #include "generator/output_file.h"
 #include "generator/site_files.h"
 
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -17,25 +22,43 @@ namespace {
 // crashed, say).
 const unsigned kTemporaryNameAttempts = 100;
 
-// A new name beside the file: its own name with the process id and a counter appended, so
-// that neither two writes of this process nor two programs at once pick the same one.
-wxString TemporaryPath(const wxString& path)
+// The temporary file of the write in progress, for the signal handler: the descriptor of its
+// folder (-1 while no write is in progress) and its name in that folder. The name is set only
+// while the descriptor is -1, so the handler never sees half a name.
+std::atomic<int> unfinishedFolder{-1};
+char unfinishedName[NAME_MAX + 1];
+
+const int kCleanUpSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveUnfinishedFileAndEnd(int signalNumber)
 {
-    static unsigned counter = 0;
-    return path + wxString::Format(".%ld-%u.part", static_cast<long>(getpid()), counter++);
+    const int folder = unfinishedFolder.load();
+    if (folder != -1)
+        unlinkat(folder, unfinishedName, 0);
+    // The handler was reset to the default action on entry; the signal, raised again, takes
+    // effect as soon as the handler returns.
+    raise(signalNumber);
 }
 
-// Creates a temporary file that did not exist before (so nothing is followed or opened that
-// stood there) with 0666 before the umask; returns its descriptor, or -1 with errno set.
-int CreateTemporaryFile(const wxString& path, wxString& temporaryPath)
+void NoteUnfinishedFile(int folder, const char* name)
 {
-    for (unsigned attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        temporaryPath = TemporaryPath(path);
-        const int descriptor = open(temporaryPath.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor != -1 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
+    unfinishedFolder.store(-1);
+    std::strncpy(unfinishedName, name, NAME_MAX);
+    unfinishedName[NAME_MAX] = '\0';
+    unfinishedFolder.store(folder);
+}
+
+void ForgetUnfinishedFile()
+{
+    unfinishedFolder.store(-1);
+}
+
+// A new name beside the file: its own name with the process id and a counter appended, so
+// that neither two writes of this process nor two programs at once pick the same one.
+wxString TemporaryName(const wxString& fileName)
+{
+    static unsigned counter = 0;
+    return fileName + wxString::Format(".%ld-%u.part", static_cast<long>(getpid()), counter++);
 }
 
 // Logs the message with the system's words for the error after it, as the toolkit's file
@@ -45,13 +68,83 @@ void LogSystemError(int error, const wxString& message)
     wxLogError("%s (error %d: %s)", message, error, wxSysErrorMsgStr(error));
 }
 
-// Writes the bytes in one call and flushes them to disk; the toolkit logs a failed call.
-bool WriteAndFlush(int descriptor, const std::string& bytes)
+// Writes every byte, going on after a write that took only part of them; false with errno
+// set when a write fails (a full disk, a file size limit).
+bool WriteEveryByte(int descriptor, const std::string& bytes)
 {
-    wxFile file(descriptor);
-    const bool written = file.Write(bytes.data(), bytes.size()) == bytes.size() && file.Flush();
-    return file.Close() && written;
+    // Linux writes at most about 2 GiB in one call.
+    constexpr size_t kLargestWrite = size_t(1) << 30;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = write(descriptor, bytes.data() + written, std::min(bytes.size() - written, kLargestWrite));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            if (count == 0)
+                errno = EIO;
+            return false;
+        }
+        written += static_cast<size_t>(count);
+    }
+    return true;
 }
+
+// Takes an advisory lock on the open folder, waiting (and saying so) while another process
+// holds one that conflicts. A file system without such locks is written without one.
+void LockFolder(int descriptor, const wxString& directory, int operation)
+{
+    if (flock(descriptor, operation | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        return;
+    wxLogMessage("waiting for another run to finish writing into '%s'", directory);
+    while (flock(descriptor, operation) != 0 && errno == EINTR) {
+    }
+}
+
+int OpenFolder(const wxString& directory)
+{
+    return open(directory.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+const char* SizeLimitText()
+{
+    static_assert(kLargestFileRead == std::uint64_t(1) << 30, "the text names the limit");
+    return "larger than 1 GiB, the most that is read";
+}
+
+// Reads to the end into `bytes`, refusing past the size limit. `expected` is the size the
+// file is thought to have; the buffer starts one byte larger, so that a file read whole
+// needs no second buffer, and grows by doubling when the file turns out longer.
+bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string& whyNot)
+{
+    constexpr size_t kChunk = size_t(1) << 16;
+    constexpr size_t kMost = static_cast<size_t>(kLargestFileRead);
+    bytes.resize(std::min(std::max(expected + 1, kChunk), kMost + 1));
+    size_t length = 0;
+    for (;;) {
+        if (length == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, kMost + 1));
+        const ssize_t count = read(descriptor, &bytes[length], bytes.size() - length);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            whyNot = std::strerror(errno);
+            bytes.clear();
+            return false;
+        }
+        if (count == 0)
+            break;
+        length += static_cast<size_t>(count);
+        if (length > kMost) {
+            whyNot = SizeLimitText();
+            bytes.clear();
+            return false;
+        }
+    }
+    bytes.resize(length);
+    return true;
+}
+
+const char kNotRegularFile[] = "not a regular file";
 
 }  // namespace
 
@@ -75,27 +168,165 @@ bool IsOutputDirectoryGiven(const wxString& directory)
     return !directory.Strip(wxString::both).empty();
 }
 
-WriteOutcome WriteWholeFile(const wxString& path, const std::string& bytes)
+OutputFolder::OutputFolder(const wxString& directory, Sharing sharing) : directory(directory)
 {
-    wxString temporaryPath;
-    const int descriptor = CreateTemporaryFile(path, temporaryPath);
+    descriptor = OpenFolder(directory);
     if (descriptor == -1) {
-        // The file's own name, as the toolkit would say it, not the temporary one.
+        openError = errno;
+        return;
+    }
+    if (sharing == Sharing::Alone)
+        LockFolder(descriptor, directory, LOCK_EX);
+}
+
+OutputFolder::~OutputFolder()
+{
+    // Closing the folder gives up its lock.
+    if (descriptor != -1)
+        close(descriptor);
+}
+
+WriteOutcome OutputFolder::WriteWholeFile(const wxString& fileName, const std::string& bytes) const
+{
+    // Messages name the file that was asked for, as the toolkit would say it.
+    const wxString path = OutputPath(directory, fileName);
+    if (descriptor == -1) {
+        LogSystemError(openError, wxString::Format(_("can't create file '%s'"), path));
+        return WriteOutcome::NotCreated;
+    }
+    struct stat replaced {};
+    const bool keepMode = fstatat(descriptor, fileName.fn_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISREG(replaced.st_mode);
+
+    // A temporary file that did not exist before, so nothing is followed or opened that stood
+    // there; the signal handler knows it from before it exists until it has its final name.
+    wxString temporaryName;
+    int file = -1;
+    for (unsigned attempt = 0; attempt < kTemporaryNameAttempts && file == -1; ++attempt) {
+        temporaryName = TemporaryName(fileName);
+        NoteUnfinishedFile(descriptor, temporaryName.fn_str());
+        file = openat(descriptor, temporaryName.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file == -1 && errno != EEXIST)
+            break;
+    }
+    if (file == -1) {
         const int error = errno;
+        ForgetUnfinishedFile();
         LogSystemError(error, wxString::Format(_("can't create file '%s'"), path));
         return WriteOutcome::NotCreated;
     }
+    if (keepMode)
+        fchmod(file, replaced.st_mode & 07777);
+
     WriteOutcome outcome = WriteOutcome::Complete;
-    if (!WriteAndFlush(descriptor, bytes))
+    if (!WriteEveryByte(file, bytes)) {
+        LogSystemError(errno, wxString::Format("can't write file '%s'", path));
         outcome = WriteOutcome::ShortWrite;
-    else if (std::rename(temporaryPath.fn_str(), path.fn_str()) != 0) {
-        const int error = errno;
-        LogSystemError(error, wxString::Format("can't replace '%s'", path));
+    } else if (fsync(file) != 0) {
+        LogSystemError(errno, wxString::Format("can't write file '%s' to the disk", path));
+        outcome = WriteOutcome::ShortWrite;
+    }
+    if (close(file) != 0 && outcome == WriteOutcome::Complete) {
+        LogSystemError(errno, wxString::Format("can't write file '%s'", path));
+        outcome = WriteOutcome::ShortWrite;
+    }
+    if (outcome == WriteOutcome::Complete &&
+        renameat(descriptor, temporaryName.fn_str(), descriptor, fileName.fn_str()) != 0) {
+        LogSystemError(errno, wxString::Format("can't replace '%s'", path));
         outcome = WriteOutcome::NotReplaced;
     }
-    if (outcome != WriteOutcome::Complete && unlink(temporaryPath.fn_str()) != 0) {
+    if (outcome != WriteOutcome::Complete && unlinkat(descriptor, temporaryName.fn_str(), 0) != 0) {
         const int error = errno;
-        LogSystemError(error, wxString::Format("can't remove the unfinished file '%s'", temporaryPath));
+        LogSystemError(error, wxString::Format("can't remove the unfinished file '%s'",
+                                               OutputPath(directory, temporaryName)));
     }
+    ForgetUnfinishedFile();
     return outcome;
+}
+
+WriteOutcome WriteWholeFile(const wxString& path, const std::string& bytes)
+{
+    const wxString separator(wxFileName::GetPathSeparator());
+    const size_t last = path.rfind(separator);
+    if (last == wxString::npos)
+        return OutputFolder(".", OutputFolder::Sharing::Unlocked).WriteWholeFile(path, bytes);
+    // The folder as typed, so that messages name the path as it was given.
+    const wxString directory = last == 0 ? separator : path.Left(last);
+    const wxString name = path.Mid(last + 1);
+    OutputFolder folder(directory, OutputFolder::Sharing::Unlocked);
+    // A path ending in a separator names no file: the message names it all the same.
+    if (name.empty()) {
+        LogSystemError(EISDIR, wxString::Format(_("can't create file '%s'"), path));
+        return WriteOutcome::NotCreated;
+    }
+    return folder.WriteWholeFile(name, bytes);
+}
+
+FolderReadLock::FolderReadLock(const wxString& directory) : descriptor(OpenFolder(directory))
+{
+    if (descriptor != -1)
+        LockFolder(descriptor, directory, LOCK_SH);
+}
+
+FolderReadLock::~FolderReadLock()
+{
+    if (descriptor != -1)
+        close(descriptor);
+}
+
+void RemoveUnfinishedFileOnSignals()
+{
+    for (const int signalNumber : kCleanUpSignals) {
+        struct sigaction previous {};
+        if (sigaction(signalNumber, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveUnfinishedFileAndEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND | SA_RESTART;
+        sigaction(signalNumber, &action, nullptr);
+    }
+}
+
+bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot)
+{
+    bytes.clear();
+    const wxCharBuffer name = path.fn_str();
+    // Looked at before it is opened: opening a device may do something, and a named pipe
+    // would wait for a writer.
+    struct stat status {};
+    if (stat(name, &status) != 0) {
+        whyNot = std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        whyNot = std::strerror(EISDIR);
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        whyNot = kNotRegularFile;
+        return false;
+    }
+    const int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1) {
+        whyNot = std::strerror(errno);
+        return false;
+    }
+    // What was opened, which may have been swapped since it was looked at.
+    bool read = false;
+    if (fstat(descriptor, &status) != 0)
+        whyNot = std::strerror(errno);
+    else if (!S_ISREG(status.st_mode))
+        whyNot = kNotRegularFile;
+    else if (static_cast<std::uint64_t>(status.st_size) > kLargestFileRead)
+        whyNot = SizeLimitText();
+    else
+        read = ReadToEnd(descriptor, static_cast<size_t>(status.st_size), bytes, whyNot);
+    close(descriptor);
+    return read;
+}
+
+bool ReadWholeStream(int descriptor, std::string& bytes, std::string& whyNot)
+{
+    return ReadToEnd(descriptor, 0, bytes, whyNot);
 }

@@ -1,10 +1,19 @@
 #pragma once
-// Paths and writing of the generated files. The directory is used exactly as typed. A file is
-// replaced safely: its bytes go to a new temporary file beside it, which takes the file's name
-// only once it is complete and flushed to disk. So a failure leaves the earlier file as it
-// was, the name is never opened (a link's target, a named pipe or a device behind it is never
-// written to or waited on), and no temporary file stays behind.
+// Reading and writing whole files: the generated site's files and the menu files given to the
+// command line.
+//
+// A file is replaced safely: its bytes go to a new temporary file beside it, which takes the
+// file's name only once it is complete and flushed to disk. So a failure leaves the earlier file
+// as it was, the name is never opened (a link's target, a named pipe or a device behind it is
+// never written to or waited on), and no temporary file stays behind, not even when the program
+// is ended by a signal during the write. The replaced file's permission bits are kept.
+//
+// A file is read only when it is a regular file of at most kLargestFileRead bytes: a device, a
+// named pipe or a folder is refused without being waited on, and an endless or huge file is
+// refused before it fills the memory.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include <wx/string.h>
@@ -25,13 +34,73 @@ wxString PageAddress(const wxString& directory);
 bool IsOutputDirectoryGiven(const wxString& directory);
 
 enum class WriteOutcome {
-    NotCreated,   // no temporary file could be made beside the name; logged with the name
-    ShortWrite,   // the bytes did not all reach the disk; the toolkit logs a failed call
-    NotReplaced,  // complete, but could not take the name (a folder stands there, say); logged
+    NotCreated,   // no temporary file could be made beside the name
+    ShortWrite,   // the bytes did not all reach the disk
+    NotReplaced,  // complete, but could not take the name (a folder stands there, say)
     Complete,
 };
 
-// Writes all bytes in one call to a new file beside `path` (permission bits 0666 before the
-// umask), flushes it to disk and renames it to `path`, replacing whatever entry other than a
-// folder had that name. The temporary file is removed on any failure.
+// The folder that one run writes into, held open so that each file is made and renamed
+// relative to it: a folder path close to the system's limit still leaves room for the
+// temporary names. Every failure is logged through the toolkit with the file's own name (not
+// the temporary one) and the system's reason.
+class OutputFolder {
+public:
+    enum class Sharing {
+        Alone,     // while held, no other run that holds the folder writes into it
+        Unlocked,  // for writing one file on its own
+    };
+
+    // Opens the folder. With Sharing::Alone it takes an advisory lock on the folder itself (no
+    // file is added to it); when another run holds it, says so in the log and waits until it
+    // is free. A folder that cannot be opened makes each write fail with the reason.
+    OutputFolder(const wxString& directory, Sharing sharing);
+    ~OutputFolder();
+    OutputFolder(const OutputFolder&) = delete;
+    OutputFolder& operator=(const OutputFolder&) = delete;
+
+    // Writes all bytes to a new file beside `fileName` in the folder (permission bits 0666
+    // before the umask, or those of the regular file it replaces), flushes it to disk and
+    // renames it to `fileName`, replacing whatever entry other than a folder had that name.
+    // The temporary file is removed on any failure.
+    WriteOutcome WriteWholeFile(const wxString& fileName, const std::string& bytes) const;
+
+private:
+    wxString directory;
+    int descriptor = -1;
+    int openError = 0;  // why the folder could not be opened; 0 when it is open
+};
+
+// The same for a single file given by its path, in the folder that the path names.
 WriteOutcome WriteWholeFile(const wxString& path, const std::string& bytes);
+
+// Holds a shared advisory lock on a folder while a site is read from it: a run that holds the
+// folder alone is waited for (and the wait said in the log), so the files read are all of
+// one run. A folder that cannot be opened is read without a lock.
+class FolderReadLock {
+public:
+    explicit FolderReadLock(const wxString& directory);
+    ~FolderReadLock();
+    FolderReadLock(const FolderReadLock&) = delete;
+    FolderReadLock& operator=(const FolderReadLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
+// Makes SIGINT, SIGTERM and SIGHUP remove the temporary file of a write in progress; the
+// program then ends by the signal as it would have without this. A signal that is ignored
+// (under nohup, say) stays ignored. Called once by each program at its start.
+void RemoveUnfinishedFileOnSignals();
+
+// A menu or site file larger than this is refused unread.
+constexpr std::uint64_t kLargestFileRead = std::uint64_t(1) << 30;
+
+// Reads the regular file at `path` whole into `bytes` (which it replaces). False, with the
+// reason in plain words in `whyNot`, when it cannot be opened or read, is not a regular file
+// or is larger than kLargestFileRead.
+bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot);
+
+// Reads an open descriptor to its end the same way, for standard input: whatever it is (a
+// pipe, a terminal, a file), it is read up to kLargestFileRead bytes and refused beyond them.
+bool ReadWholeStream(int descriptor, std::string& bytes, std::string& whyNot);

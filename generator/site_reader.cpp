@@ -1,17 +1,16 @@
 #include "generator/site_reader.h"
 
+#include "generator/background_image.h"
 #include "generator/background_reader.h"
 #include "generator/output_file.h"
 #include "generator/page_reader.h"
+#include "generator/site_run.h"
 #include "generator/style_sheet_reader.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "style/font_family.h"
 
 namespace {
 
-// One background colour: the PNG that holds it, and the JPEG that may stand in for it.
+// One background colour: the PNG that holds it, and the JPEG of the same colour beside it.
 struct BackgroundSource {
     SiteFile png;
     SiteFile jpeg;
@@ -22,6 +21,16 @@ const BackgroundSource kBackgrounds[] = {
     {SiteFile::LinkBackgroundPng, SiteFile::LinkBackgroundJpeg, &StyleSettings::menuColour},
     {SiteFile::HoverBackgroundPng, SiteFile::HoverBackgroundJpeg, &StyleSettings::hoverColour},
 };
+
+// The files that give no value of their own: each must be what the values read write again.
+const SiteFile kCheckedFiles[] = {
+    SiteFile::BrowserDetectScript,
+    SiteFile::MenuScript,
+    SiteFile::LinkBackgroundJpeg,
+    SiteFile::HoverBackgroundJpeg,
+};
+
+const char kFontFamilyStart[] = "font-family:";
 
 SiteReading Failed(SiteFile file, ReadProblem problem)
 {
@@ -38,52 +47,49 @@ SiteReading Failed(SiteFile file, const std::string& reason)
     return Failed(file, std::move(problem));
 }
 
-std::string CannotRead(const std::string& whyNot)
+// Loads one file; a file that cannot be loaded is a problem named by the file.
+std::optional<SiteReading> Load(const SiteFileLoader& load, SiteFile file, std::string& bytes)
 {
-    return "cannot be read (" + whyNot + ")";
+    std::string whyNot;
+    if (load(file, bytes, whyNot))
+        return std::nullopt;
+    return Failed(file, "cannot be read (" + whyNot + ")");
 }
 
-// The colour of one background: from its PNG, or from its JPEG when the PNG is missing and the
-// JPEG tells the colour exactly.
+std::string ColourWords(const RgbColour& colour)
+{
+    return "the colour " + ColourText(colour).ToStdString();
+}
+
+// The colour of one background from its PNG, which must be the very bytes Orrelis writes for
+// that colour and the sheet's transparency (a PNG saved again by another program is not).
 std::optional<SiteReading> ReadBackground(const SiteFileLoader& load, const BackgroundSource& source,
                                           StyleSettings& settings)
 {
     std::string bytes;
-    std::string whyNot;
-    if (load(source.png, bytes, whyNot)) {
-        const ColourReading png = ReadPngBackground(bytes, settings.transparency);
-        if (png.problem)
-            return Failed(source.png, *png.problem);
-        settings.*source.colour = png.colour;
-        return std::nullopt;
-    }
-    std::string jpegWhyNot;
-    if (!load(source.jpeg, bytes, jpegWhyNot))
-        return Failed(source.png, CannotRead(whyNot));
-    const ColourReading jpeg = ReadJpegBackground(bytes);
-    if (jpeg.problem)
-        return Failed(source.png, CannotRead(whyNot) + ", and " + SiteFileName(source.jpeg) +
-                                      " cannot stand in for it: " + *jpeg.problem);
-    settings.*source.colour = jpeg.colour;
+    if (std::optional<SiteReading> failed = Load(load, source.png, bytes))
+        return failed;
+    const ColourReading png = ReadPngBackground(bytes, settings.transparency);
+    if (png.problem)
+        return Failed(source.png, *png.problem);
+    if (EncodeBackgroundImage(png.colour, ImageFormat::Png, settings.transparency) != bytes)
+        return Failed(source.png, "holds " + ColourWords(png.colour) +
+                                      ", but not in the bytes that Orrelis writes for it (saved by another program)");
+    settings.*source.colour = png.colour;
     return std::nullopt;
 }
 
-bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot)
+// Why the bytes of a file that gives no value are not what these values write, if they are not.
+std::optional<SiteReading> CheckWrittenAgain(SiteFile file, const std::string& bytes, const StyleSettings& settings)
 {
-    FILE* file = std::fopen(path.fn_str(), "rb");
-    if (!file) {
-        whyNot = std::strerror(errno);
-        return false;
-    }
-    char buffer[1 << 16];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    const int error = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (error != 0)
-        whyNot = std::strerror(error);
-    return error == 0;
+    const std::string expected = BuildSiteFile(file, {}, settings);
+    if (bytes == expected)
+        return std::nullopt;
+    for (const BackgroundSource& source : kBackgrounds)
+        if (file == source.jpeg)
+            return Failed(file, "not the image that Orrelis writes for " + ColourWords(settings.*source.colour) +
+                                    " of " + SiteFileName(source.png));
+    return Failed(file, *FirstDifference(bytes, expected));
 }
 
 }  // namespace
@@ -91,18 +97,24 @@ bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot
 SiteReading ReadSite(const SiteFileLoader& load)
 {
     std::string bytes;
-    std::string whyNot;
-    if (!load(SiteFile::IndexPage, bytes, whyNot))
-        return Failed(SiteFile::IndexPage, CannotRead(whyNot));
+    if (std::optional<SiteReading> failed = Load(load, SiteFile::IndexPage, bytes))
+        return std::move(*failed);
     PageReading page = ReadIndexPage(bytes);
     if (page.problem)
         return Failed(SiteFile::IndexPage, *page.problem);
 
-    if (!load(SiteFile::StyleSheet, bytes, whyNot))
-        return Failed(SiteFile::StyleSheet, CannotRead(whyNot));
+    if (std::optional<SiteReading> failed = Load(load, SiteFile::StyleSheet, bytes))
+        return std::move(*failed);
     StyleSheetReading sheet = ReadStyleSheet(bytes);
     if (sheet.problem)
         return Failed(SiteFile::StyleSheet, *sheet.problem);
+    // A family that a run refuses to write cannot be written again.
+    if (const std::optional<std::string> refused = FontFamilyProblem(sheet.settings.fontFamily)) {
+        ReadProblem problem;
+        problem.line = LineAt(bytes, bytes.find(kFontFamilyStart));
+        problem.reason = "its font family cannot be written again: " + *refused + "; " + kFontFamilyRule;
+        return Failed(SiteFile::StyleSheet, problem);
+    }
 
     SiteReading site;
     site.settings = sheet.settings;
@@ -110,14 +122,21 @@ SiteReading ReadSite(const SiteFileLoader& load)
     for (const BackgroundSource& source : kBackgrounds)
         if (std::optional<SiteReading> failed = ReadBackground(load, source, site.settings))
             return std::move(*failed);
+    for (const SiteFile file : kCheckedFiles) {
+        if (std::optional<SiteReading> failed = Load(load, file, bytes))
+            return std::move(*failed);
+        if (std::optional<SiteReading> failed = CheckWrittenAgain(file, bytes, site.settings))
+            return std::move(*failed);
+    }
     site.entries = std::move(page.entries);
     return site;
 }
 
 SiteReading ReadSiteFolder(const wxString& folder)
 {
+    // A run that is writing into the folder is waited for: no file is read from two runs.
+    const FolderReadLock lock(folder);
     return ReadSite([&folder](SiteFile file, std::string& bytes, std::string& whyNot) {
-        bytes.clear();
         return ReadWholeFile(OutputPath(folder, SiteFileName(file)), bytes, whyNot);
     });
 }

@@ -2,9 +2,10 @@
 // Reads a site that Orrelis wrote back into the entries and settings it was written from, so
 // that the site itself serves as the saved menu: index.html gives the entries and whether the
 // filler text was on, menu.css the other settings, link_bg.png and hover_bg.png the colours of
-// the menu and of the hover. Every file read must read wholly as Orrelis's own output; nothing
-// is taken from a site in part. The scripts and the JPEG images are not read, except a JPEG
-// that stands in for its missing PNG when it tells the colour exactly.
+// the menu and of the hover. A site is taken only when writing those values again gives every
+// one of its eight files byte for byte: the scripts and the JPEG images too, which hold no value
+// of their own. Otherwise the first file that differs (or is missing) is named, and nothing is
+// taken from the site in part.
 
 #include <functional>
 #include <optional>
@@ -29,7 +30,8 @@ struct SiteReading {
 
 SiteReading ReadSite(const SiteFileLoader& load);
 
-// Reads the files from a folder, the file names joined to it as the generation run joins them.
+// Reads the files from a folder, the file names joined to it as the generation run joins them;
+// each must be a regular file (see ReadWholeFile). A run writing into the folder is waited for.
 SiteReading ReadSiteFolder(const wxString& folder);
 
 // "folder/file:line: reason", the line left out for a problem that has none.

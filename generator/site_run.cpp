@@ -5,6 +5,7 @@
 #include "generator/page_builder.h"
 #include "generator/script_texts.h"
 #include "generator/style_sheet_builder.h"
+#include "style/font_family.h"
 
 #include <wx/filefn.h>
 
@@ -14,6 +15,7 @@ const char kGenerated[] = " has been generated.\n";
 const char kStyleSheetNotGenerated[] = " hasn't been\tgenerated.\n";
 const char kNotGenerated[] = " hasn't been generated.\n";
 const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
+const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into menu.css: ";
 
 bool IsImage(SiteFile file)
 {
@@ -56,33 +58,58 @@ std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entri
     }
 }
 
+wxString NothingToWrite(const StyleSettings& settings)
+{
+    if (!IsOutputDirectoryGiven(settings.outputDirectory))
+        return kNoOutputDirectory;
+    if (const std::optional<std::string> problem = FontFamilyProblem(settings.fontFamily))
+        return wxString(kFontFamilyRefused) + *problem + "; " + kFontFamilyRule + ".\n";
+    return wxString();
+}
+
 SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink)
     : entries(std::move(entries)), settings(std::move(settings)), sink(std::move(sink))
 {
 }
 
+SiteRun::~SiteRun() = default;
+SiteRun::SiteRun(SiteRun&&) noexcept = default;
+
+bool SiteRun::RefusedToWrite() const
+{
+    const wxString refusal = NothingToWrite(settings);
+    if (refusal.empty())
+        return false;
+    sink(refusal);
+    return true;
+}
+
+const OutputFolder& SiteRun::Folder() const
+{
+    if (!folder)
+        folder = std::make_unique<OutputFolder>(settings.outputDirectory, OutputFolder::Sharing::Alone);
+    return *folder;
+}
+
 bool SiteRun::PrepareDirectory() const
 {
-    if (!IsOutputDirectoryGiven(settings.outputDirectory)) {
-        sink(kNoOutputDirectory);
+    if (RefusedToWrite())
         return false;
-    }
     if (!wxDirExists(settings.outputDirectory))
         wxMkdir(settings.outputDirectory, 0777);
+    Folder();
     return true;
 }
 
 bool SiteRun::Write(SiteFile file) const
 {
-    if (!IsOutputDirectoryGiven(settings.outputDirectory)) {
-        sink(kNoOutputDirectory);
+    if (RefusedToWrite())
         return false;
-    }
     const wxString path = OutputPath(settings.outputDirectory, SiteFileName(file));
     const std::string bytes = BuildSiteFile(file, entries, settings);
     // An image that could not be encoded is not written at all.
     const WriteOutcome outcome = IsImage(file) && bytes.empty() ? WriteOutcome::NotCreated
-                                                                 : WriteWholeFile(path, bytes);
+                                                                 : Folder().WriteWholeFile(SiteFileName(file), bytes);
     if (const char* result = ResultText(file, outcome))
         sink(path + result);
     return outcome == WriteOutcome::Complete;

@@ -4,6 +4,7 @@
 // the caller gives. The main window and orrelis-generate are two front ends over this run.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "generator/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
+
+class OutputFolder;
 
 // Receives each result line, the output path followed by its result text, as it is made.
 using ResultSink = std::function<void(const wxString& line)>;
@@ -24,15 +27,21 @@ class SiteRun {
 public:
     // The entries' views must stay valid while the run lives.
     SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink);
+    ~SiteRun();
+    SiteRun(SiteRun&&) noexcept;
+    SiteRun& operator=(SiteRun&&) = delete;
 
     // Creates the output directory (one level, 0777 before the umask) when none exists at
-    // its path. A failure is logged by the toolkit and the run goes on all the same. False,
-    // with one line to the sink, when the directory text is empty or blank: then the run
+    // its path, then holds it for the rest of the run: another run that writes into the same
+    // folder meanwhile waits until this one has ended (see OutputFolder). A failure to make
+    // the folder is logged by the toolkit and the run goes on all the same. False, with one
+    // line to the sink, when the settings cannot be written (NothingToWrite): then the run
     // writes nothing at all.
     bool PrepareDirectory() const;
 
     // Builds one file and replaces it whole; reports its result line. True when the whole
-    // file was written. Writes nothing (and says so) when no output directory is given.
+    // file was written. Writes nothing (and says so) when the settings cannot be written.
+    // Holds the folder from the first file on when PrepareDirectory was not called.
     bool Write(SiteFile file) const;
 
     // PrepareDirectory, then the eight files in run order, each whatever the others achieved.
@@ -40,7 +49,17 @@ public:
     bool WriteAll() const;
 
 private:
+    // Says to the sink why nothing can be written, when that is so.
+    bool RefusedToWrite() const;
+    const OutputFolder& Folder() const;
+
     std::vector<MenuEntryView> entries;
     StyleSettings settings;
     ResultSink sink;
+    mutable std::unique_ptr<OutputFolder> folder;  // open from the first file to the run's end
 };
+
+// The line that a run gives instead of writing anything, when the settings cannot be written:
+// no output directory is given, or the font family would add rules of its own to the style
+// sheet. Empty when the run can write.
+wxString NothingToWrite(const StyleSettings& settings);

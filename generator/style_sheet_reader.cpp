@@ -93,9 +93,20 @@ private:
     size_t position = 0;
 };
 
-// Takes a colour text that Orrelis writes: empty, or "#" and six upper-case hex digits.
+bool IsAscii(std::string_view text)
+{
+    for (const char byte : text)
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return false;
+    return true;
+}
+
+// Takes a colour text that Orrelis writes: empty, or "#" and six upper-case hex digits. Any
+// other byte leaves the setting as it is, so the sheet built again differs there.
 void TakeColourText(std::string_view text, wxString& colourText)
 {
+    if (!IsAscii(text))
+        return;
     const wxString candidate = wxString::FromAscii(text.data(), text.size());
     RgbColour colour;
     if (text.empty() || (ParseColourText(candidate, colour) && ColourText(colour) == candidate))

@@ -20,8 +20,20 @@ struct MenuFinding {
     std::string reason;  // plain words, without the line's number
 };
 
-// Every finding of every line, in line order; a line may have more than one.
+// Every finding of every line, in line order; a line may have more than one. Besides entries
+// the page leaves out, these are lines whose entry reads differently from how it looks, among
+// them a title or link holding "\">", which the page cannot be read back from.
 std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines);
+
+// Every title or link that the classic page reads as more than text, in entry order: it
+// copies them into the page as they are, so that an author may put markup in a title. A title
+// holding "<" is read as markup; a link holding "\"" ends its attribute early, so the rest is
+// read as markup; a link that is a "javascript:" address runs a script when followed; and a
+// C1 control character (U+0080 to U+009F) is shown as another character or not at all.
+std::vector<MenuFinding> CheckMarkup(const std::vector<MenuEntryView>& entries);
+
+// Both kinds of finding, in entry order (the entries are the lines' own).
+std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::wstring_view>& lines);
 
 // Every entry that ComposeItemLine cannot turn into a line that reads back as the same entry,
 // from a menu file or the item list: a "+" in its title or link, a "|" in its link, a line

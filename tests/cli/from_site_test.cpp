@@ -121,8 +121,7 @@ const RefusalCase kRefusalCases[] = {
     {"StyleSheetRuleEdited", [](FromSiteTest& t) { t.Replace("A/menu.css", "font-weight:bold", "font-weight:normal"); },
      {"--from-site", "A"}, std::string("A/menu.css:10: ") + kNotUnderstood},
     {"MissingPng", [](FromSiteTest& t) { t.Remove("A/link_bg.png"); }, {"--from-site", "A"},
-     "A/link_bg.png: cannot be read (No such file or directory), and link_bg.jpg cannot stand in for it: it holds "
-     "the colour only approximately: other colours give the same JPEG"},
+     "A/link_bg.png: cannot be read (No such file or directory)"},
     {"AmbiguousTitle", [](FromSiteTest& t) { t.WriteSiteA({}, "Say \">hi|x\n"); }, {"--from-site", "A"},
      "A/index.html:14: entry 1 can be read in more than one way: its link or title holds \">, so where the link ends "
      "cannot be told"},

@@ -115,18 +115,29 @@ TEST_F(OutputFileTest, ReplacesALongerFileCompletely)
     EXPECT_EQ(EntriesOf(site_.Path()), std::set<std::string>{"menu.css"});
 }
 
-TEST_F(OutputFileTest, NewAndReplacedFilesGetReadWriteBitsFilteredByUmask)
+TEST_F(OutputFileTest, NewFilesGetReadWriteBitsFilteredByUmask)
 {
-    const mode_t expected = 0666 & ~CurrentUmask();
-    const std::string replaced = PathOf("index.html");
-    WriteBytes(replaced, "earlier page");
-    chmod(replaced.c_str(), 0600);
-    for (const std::string& path : {PathOf("menu.css"), replaced}) {
-        SCOPED_TRACE(path);
-        ASSERT_EQ(WriteWholeFile(path, "body {}\n"), WriteOutcome::Complete);
+    const std::string path = PathOf("menu.css");
+    ASSERT_EQ(WriteWholeFile(path, "body {}\n"), WriteOutcome::Complete);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~CurrentUmask());
+}
+
+// As an editor does: a page kept private, or made read-only, stays so when it is replaced.
+TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissionBits)
+{
+    const std::string path = PathOf("index.html");
+    for (const mode_t mode : {0600, 0640, 0444, 0755, 0604}) {
+        SCOPED_TRACE(mode);
+        WriteBytes(path, "earlier page");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        ASSERT_EQ(WriteWholeFile(path, "new page"), WriteOutcome::Complete);
         struct stat status {};
         ASSERT_EQ(stat(path.c_str(), &status), 0);
-        EXPECT_EQ(status.st_mode & 07777, expected);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(ReadFileBytes(path), "new page");
+        chmod(path.c_str(), 0644);
     }
 }
 

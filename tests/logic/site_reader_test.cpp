@@ -163,36 +163,4 @@ TEST_F(SiteProblemTest, AnImageThatIsNotAOnePixelPngIsRefused)
     EXPECT_EQ(Problem(), "hover_bg.png: not the one-pixel image that Orrelis writes (with an alpha channel)");
 }
 
-// #080000 is one of the colours whose JPEG no other colour shares.
-TEST_F(SiteProblemTest, AMissingPngIsReadFromItsJpegOnlyWhenThatTellsTheColourExactly)
-{
-    StyleSettings settings;
-    settings.menuColour = RgbColour{0x08, 0x00, 0x00};
-    WriteSite({{0, "Home", "index.html"}}, settings, folder.Path());
-    Remove("link_bg.png");
-    const SiteReading site = ReadSiteFolder(folder.WxPath());
-    ASSERT_FALSE(site.problem) << site.problem->reason;
-    EXPECT_EQ(site.settings.menuColour, settings.menuColour);
-
-    // The start colour shares its JPEG with others close to it: it cannot stand in.
-    Remove("hover_bg.png");
-    EXPECT_EQ(Problem(), "hover_bg.png: cannot be read (No such file or directory), and hover_bg.jpg cannot stand "
-                         "in for it: it holds the colour only approximately: other colours give the same JPEG");
-}
-
-TEST(SiteReader, ColoursThatAJpegCannotTellApartExist)
-{
-    // What the refusal above rests on: another colour gives the very same JPEG bytes.
-    const std::string start = EncodeBackgroundImage(kInitialHoverColour, ImageFormat::Jpeg, 0);
-    int sharing = 0;
-    for (int offset = -3; offset <= 3; ++offset)
-        for (int other = -3; other <= 3; ++other) {
-            const RgbColour near{kInitialHoverColour.red, static_cast<unsigned char>(kInitialHoverColour.green + offset),
-                                 static_cast<unsigned char>(kInitialHoverColour.blue + other)};
-            if (near != kInitialHoverColour && EncodeBackgroundImage(near, ImageFormat::Jpeg, 0) == start)
-                ++sharing;
-        }
-    EXPECT_GT(sharing, 0);
-}
-
 }  // namespace
