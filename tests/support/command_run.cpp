@@ -116,14 +116,14 @@ void NoteEnd(int status, CommandResult& result)
     result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
 }
 
-// What a memory file holds from its start.
+// What a memory file holds from its start. Read without moving its offset, which the
+// command, still writing, shares.
 std::string ReadAll(int descriptor)
 {
     std::string text;
-    lseek(descriptor, 0, SEEK_SET);
     char buffer[65536];
     ssize_t count;
-    while ((count = read(descriptor, buffer, sizeof buffer)) > 0)
+    while ((count = pread(descriptor, buffer, sizeof buffer, static_cast<off_t>(text.size()))) > 0)
         text.append(buffer, static_cast<size_t>(count));
     return text;
 }
@@ -173,7 +173,8 @@ CommandResult RunCommand(const std::vector<std::string>& command, const CommandS
     return result;
 }
 
-StartedCommand::StartedCommand(const std::vector<std::string>& command, const std::string& workingDirectory)
+StartedCommand::StartedCommand(const std::vector<std::string>& command, const std::string& workingDirectory,
+                               const std::vector<int>& ignoredSignals)
 {
     int toChild[2];
     // Input written after the command has gone gives an error, not the end of the test.
@@ -189,6 +190,8 @@ StartedCommand::StartedCommand(const std::vector<std::string>& command, const st
         // This process may ignore SIGPIPE; the command starts with the default actions.
         for (const int number : {SIGPIPE, SIGINT, SIGTERM, SIGHUP})
             signal(number, SIG_DFL);
+        for (const int number : ignoredSignals)
+            signal(number, SIG_IGN);
         BecomeCommand(command, setup, toChild[0], output, errors);
     }
     close(toChild[0]);
@@ -228,6 +231,11 @@ void StartedCommand::Send(int signalNumber) const
 {
     if (process > 0)
         kill(process, signalNumber);
+}
+
+std::string StartedCommand::ErrorsSoFar() const
+{
+    return ReadAll(errors);
 }
 
 bool StartedCommand::HasEnded()

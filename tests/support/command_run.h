@@ -43,11 +43,12 @@ CommandResult RunCommand(const std::vector<std::string>& command, const std::str
 CommandResult RunCommand(const std::vector<std::string>& command, const CommandSetup& setup);
 
 // A command started and left running. Its standard input is a pipe that the test writes to
-// (or closes); standard output and error are kept in memory files until it ends. Its own
-// signal dispositions are the default ones.
+// (or closes); standard output and error are kept in memory files until it ends. Its signal
+// dispositions are the default ones but for those it is started ignoring (as nohup does).
 class StartedCommand {
 public:
-    StartedCommand(const std::vector<std::string>& command, const std::string& workingDirectory);
+    StartedCommand(const std::vector<std::string>& command, const std::string& workingDirectory,
+                   const std::vector<int>& ignoredSignals = {});
     ~StartedCommand();  // kills it when it still runs
     StartedCommand(const StartedCommand&) = delete;
     StartedCommand& operator=(const StartedCommand&) = delete;
@@ -57,6 +58,8 @@ public:
     void WriteInput(const std::string& text);
     void CloseInput();
     void Send(int signalNumber) const;
+    // What it has written to standard error so far.
+    std::string ErrorsSoFar() const;
     // Whether it has ended, without waiting.
     bool HasEnded();
     // Waits for its end (killing it after `timeoutSeconds`) and gives what it printed.
