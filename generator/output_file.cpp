@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -112,18 +114,25 @@ const char* SizeLimitText()
 }
 
 // Reads to the end into `bytes`, refusing past the size limit. `expected` is the size the
-// file is thought to have; the buffer starts one byte larger, so that a file read whole
-// needs no second buffer, and grows by doubling when the file turns out longer.
+// file is thought to have: `bytes` is made one byte larger at once, so that a file read whole
+// goes straight into it. Whatever comes beyond is read into blocks that are joined on at the
+// end, so an endless input costs no more than the limit and is never copied.
 bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string& whyNot)
 {
-    constexpr size_t kChunk = size_t(1) << 16;
+    constexpr size_t kBlock = size_t(1) << 20;
     constexpr size_t kMost = static_cast<size_t>(kLargestFileRead);
-    bytes.resize(std::min(std::max(expected + 1, kChunk), kMost + 1));
-    size_t length = 0;
+    bytes.resize(std::min(std::max(expected + 1, kBlock), kMost + 1));
+    std::vector<std::unique_ptr<char[]>> blocks;
+    char* at = &bytes[0];
+    size_t room = bytes.size();
+    size_t total = 0;
     for (;;) {
-        if (length == bytes.size())
-            bytes.resize(std::min(bytes.size() * 2, kMost + 1));
-        const ssize_t count = read(descriptor, &bytes[length], bytes.size() - length);
+        if (room == 0) {
+            blocks.emplace_back(new char[kBlock]);
+            at = blocks.back().get();
+            room = kBlock;
+        }
+        const ssize_t count = read(descriptor, at, room);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
@@ -133,14 +142,25 @@ bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string&
         }
         if (count == 0)
             break;
-        length += static_cast<size_t>(count);
-        if (length > kMost) {
+        at += count;
+        room -= static_cast<size_t>(count);
+        total += static_cast<size_t>(count);
+        if (total > kMost) {
             whyNot = SizeLimitText();
             bytes.clear();
             return false;
         }
     }
-    bytes.resize(length);
+    if (blocks.empty()) {
+        bytes.resize(total);
+        return true;
+    }
+    // Every block is full but the last.
+    bytes.reserve(total);
+    for (size_t index = 0; index < blocks.size(); ++index) {
+        bytes.append(blocks[index].get(), index + 1 < blocks.size() ? kBlock : kBlock - room);
+        blocks[index].reset();
+    }
     return true;
 }
 
