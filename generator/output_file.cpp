@@ -238,25 +238,31 @@ WriteOutcome OutputFolder::WriteWholeFile(const wxString& fileName, const std::s
     if (keepMode)
         fchmod(file, replaced.st_mode & 07777);
 
+    // Each failure's errno is taken at once: formatting the message may change it.
     WriteOutcome outcome = WriteOutcome::Complete;
+    int error = 0;
     if (!WriteEveryByte(file, bytes)) {
-        LogSystemError(errno, wxString::Format("can't write file '%s'", path));
+        error = errno;
+        LogSystemError(error, wxString::Format("can't write file '%s'", path));
         outcome = WriteOutcome::ShortWrite;
     } else if (fsync(file) != 0) {
-        LogSystemError(errno, wxString::Format("can't write file '%s' to the disk", path));
+        error = errno;
+        LogSystemError(error, wxString::Format("can't write file '%s' to the disk", path));
         outcome = WriteOutcome::ShortWrite;
     }
     if (close(file) != 0 && outcome == WriteOutcome::Complete) {
-        LogSystemError(errno, wxString::Format("can't write file '%s'", path));
+        error = errno;
+        LogSystemError(error, wxString::Format("can't write file '%s'", path));
         outcome = WriteOutcome::ShortWrite;
     }
     if (outcome == WriteOutcome::Complete &&
         renameat(descriptor, temporaryName.fn_str(), descriptor, fileName.fn_str()) != 0) {
-        LogSystemError(errno, wxString::Format("can't replace '%s'", path));
+        error = errno;
+        LogSystemError(error, wxString::Format("can't replace '%s'", path));
         outcome = WriteOutcome::NotReplaced;
     }
     if (outcome != WriteOutcome::Complete && unlinkat(descriptor, temporaryName.fn_str(), 0) != 0) {
-        const int error = errno;
+        error = errno;
         LogSystemError(error, wxString::Format("can't remove the unfinished file '%s'",
                                                OutputPath(directory, temporaryName)));
     }

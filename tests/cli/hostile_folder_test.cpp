@@ -119,7 +119,56 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
         }
         EXPECT_EQ(result.output, expected);
         EXPECT_EQ(EntriesOf(site), kSiteNames) << "a temporary file was left";
+        // The reason stands on a line of its own and names the file that was asked for.
+        for (size_t index = 0; index < kFileCount; ++index) {
+            SCOPED_TRACE(kRunOrder[index]);
+            const std::string reason = "orrelis-generate: error: can't write file '" + site + "/" + kRunOrder[index] +
+                                       "' (error 27: File too large)\n";
+            EXPECT_EQ(result.errors.find(reason) != std::string::npos, newFiles[index].size() > limit) << result.errors;
+        }
+        EXPECT_EQ(result.errors.find(".part"), std::string::npos) << result.errors;
     }
+}
+
+// As an editor does: a page kept private, a script made read-only, keep their permission bits.
+TEST_F(HostileFolderTest, ReplacedFilesKeepTheirPermissionBits)
+{
+    const std::string site = MakeFolder("site");
+    const mode_t modes[kFileCount] = {0600, 0640, 0444, 0755, 0604, 0660, 0400, 0700};
+    for (size_t index = 0; index < kFileCount; ++index) {
+        const std::string path = site + "/" + kRunOrder[index];
+        WriteFile("site/" + std::string(kRunOrder[index]), "earlier\n");
+        ASSERT_EQ(chmod(path.c_str(), modes[index]), 0);
+    }
+    const CommandResult result = Generate({"-o", site});
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    for (size_t index = 0; index < kFileCount; ++index) {
+        SCOPED_TRACE(kRunOrder[index]);
+        struct stat status {};
+        ASSERT_EQ(stat((site + "/" + kRunOrder[index]).c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, modes[index]);
+        EXPECT_EQ(RegularFileBytes(site + "/" + kRunOrder[index]), newFiles[index]);
+    }
+}
+
+// A folder whose path is just short enough for the files' own paths: the temporary names,
+// longer than those, must not make the run fail.
+TEST_F(HostileFolderTest, AFolderPathCloseToTheSystemsLimitIsWritten)
+{
+    constexpr size_t kFolderLength = 4078;
+    std::string folder = work.Path();
+    while (folder.size() + 201 < kFolderLength) {
+        folder += "/" + std::string(200, 'd');
+        ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+    }
+    folder += "/" + std::string(kFolderLength - folder.size() - 1, 'e');
+    ASSERT_EQ(folder.size(), kFolderLength);
+    const CommandResult result = Generate({"-o", folder});
+    EXPECT_EQ(result.exitStatus, 0) << result.errors;
+    EXPECT_EQ(result.output, SuccessLines(folder));
+    for (size_t index = 0; index < kFileCount; ++index)
+        EXPECT_EQ(RegularFileBytes(folder + "/" + kRunOrder[index]), newFiles[index]) << kRunOrder[index];
+    EXPECT_EQ(EntriesOf(folder), kSiteNames);
 }
 
 }  // namespace
