@@ -9,6 +9,7 @@
 
 #include <wx/filefn.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -40,6 +41,48 @@ public:
     }
 
     void Remove(const std::string& path) { ASSERT_TRUE(wxRemoveFile(wxString::FromUTF8(work.Child(path)))); }
+
+    void Append(const std::string& path, const std::string& more) { WriteFile(path, Bytes(path) + more); }
+
+    // Takes a file from another site of the default menu written with these options.
+    void TakeFromSite(const std::string& file, const std::vector<std::string>& options)
+    {
+        std::vector<std::string> arguments = options;
+        arguments.insert(arguments.end(), {"-q", "-o", "other"});
+        ASSERT_EQ(Generate(arguments).exitStatus, 0);
+        WriteFile("A/" + file, Bytes("other/" + file));
+    }
+
+    // The PNG with a text chunk before its end, as an image program saving it again adds one:
+    // the same pixel, other bytes.
+    void AddPngTextChunk(const std::string& path)
+    {
+        const std::string data = std::string("tEXt") + "Software" + '\0' + "another program";
+        std::string chunk = BigEndian(static_cast<uint32_t>(data.size() - 4)) + data + BigEndian(Crc32(data));
+        std::string bytes = Bytes(path);
+        const size_t end = bytes.size() - 12;  // the IEND chunk
+        ASSERT_EQ(bytes.compare(end + 4, 4, "IEND"), 0);
+        WriteFile(path, bytes.insert(end, chunk));
+    }
+
+private:
+    static std::string BigEndian(uint32_t value)
+    {
+        return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                static_cast<char>(value)};
+    }
+    static uint32_t Crc32(const std::string& bytes)
+    {
+        uint32_t crc = 0xFFFFFFFFu;
+        for (const char byte : bytes) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return ~crc;
+    }
+
+public:
 
     void ExpectSameFiles(const std::string& first, const std::string& second)
     {
@@ -126,6 +169,33 @@ const RefusalCase kRefusalCases[] = {
      "A/index.html:14: entry 1 can be read in more than one way: its link or title holds \">, so where the link ends "
      "cannot be told"},
     {"NoSuchFolder", [](FromSiteTest&) {}, {"--from-site", "none"}, "none/index.html: cannot be read (No such file or directory)"},
+    // Every file must be what the values read write again, the scripts and JPEGs too.
+    {"AppendedMenuScript", [](FromSiteTest& t) { t.Append("A/dynMenu.js", "x"); }, {"--from-site", "A"},
+     std::string("A/dynMenu.js:156: ") + kNotUnderstood},
+    {"EditedBrowserDetect", [](FromSiteTest& t) { t.Replace("A/browserdetect.js", "navigator", "nav1gator"); },
+     {"--from-site", "A"}, std::string("A/browserdetect.js:8: ") + kNotUnderstood},
+    {"MissingBrowserDetect", [](FromSiteTest& t) { t.Remove("A/browserdetect.js"); }, {"--from-site", "A"},
+     "A/browserdetect.js: cannot be read (No such file or directory)"},
+    {"MissingMenuScript", [](FromSiteTest& t) { t.Remove("A/dynMenu.js"); }, {"--from-site", "A"},
+     "A/dynMenu.js: cannot be read (No such file or directory)"},
+    {"MissingJpeg", [](FromSiteTest& t) { t.Remove("A/link_bg.jpg"); }, {"--from-site", "A"},
+     "A/link_bg.jpg: cannot be read (No such file or directory)"},
+    {"JpegOfAnotherColour", [](FromSiteTest& t) { t.TakeFromSite("hover_bg.jpg", {"--hover-colour", "#00FF00"}); },
+     {"--from-site", "A"}, "A/hover_bg.jpg: not the image that Orrelis writes for the colour #FFD68C of hover_bg.png"},
+    {"PngOfAnotherColour", [](FromSiteTest& t) { t.TakeFromSite("link_bg.png", {"--menu-colour", "#123456"}); },
+     {"--from-site", "A"}, "A/link_bg.jpg: not the image that Orrelis writes for the colour #123456 of link_bg.png"},
+    {"PngSavedAgain", [](FromSiteTest& t) { t.AddPngTextChunk("A/link_bg.png"); }, {"--from-site", "A"},
+     "A/link_bg.png: holds the colour #B0C4DE, but not in the bytes that Orrelis writes for it (saved by another program)"},
+    {"AppendedToPng", [](FromSiteTest& t) { t.Append("A/hover_bg.png", "\n"); }, {"--from-site", "A"},
+     "A/hover_bg.png: holds the colour #FFD68C, but not in the bytes that Orrelis writes for it (saved by another program)"},
+    // Written before font families were checked: the sheet reads, but a run would refuse it.
+    {"FontFamilyWithRules", [](FromSiteTest& t) { t.Replace("A/menu.css", "verdana,serif", "x;}p{color:red"); },
+     {"--from-site", "A"},
+     "A/menu.css:2: its font family cannot be written again: it holds \";\"; a font family may not hold ;, {, }, <, "
+     "\\, a comment (/* or */) or a line break"},
+    // A byte that is not ASCII in a colour is refused in words, no toolkit assertion shown.
+    {"NonAsciiColour", [](FromSiteTest& t) { t.Replace("A/menu.css", "background:;", "background:#\xE9;"); },
+     {"--from-site", "A"}, std::string("A/menu.css:2: ") + kNotUnderstood},
     {"EmptyFolderName", [](FromSiteTest&) {}, {"--from-site", ""}, "--from-site: no site folder given"},
 };
 
