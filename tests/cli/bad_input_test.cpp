@@ -8,6 +8,9 @@
 
 namespace {
 
+const std::string kFontFamilyRefused = "--font-family: ";
+const std::string kFontFamilyRule = "a font family may not hold ;, {, }, <, \\, a comment (/* or */) or a line break";
+
 struct BadInputCase {
     std::vector<std::string> arguments;
     std::string input;       // standard input
@@ -23,12 +26,30 @@ const BadInputCase kBadInputCases[] = {
     {{"--font-size", "twelve"}, "", "--font-size: 'twelve' is not a whole number"},
     {{"--font-size", "12.5"}, "", "--font-size: '12.5' is not a whole number"},
     {{"--item-width", "4294967396"}, "", "--item-width: '4294967396' is out of range 1 to 999"},
+    {{"--item-width", "99999999999999999999999"}, "", "--item-width: '99999999999999999999999' is out of range 1 to 999"},
+    {{"--transparency", "-99999999999999999999999"}, "",
+     "--transparency: '-99999999999999999999999' is out of range 0 to 100"},
+    // Blanks on either side are no part of a number.
+    {{"--font-size", " 50"}, "", "--font-size: ' 50' is not a whole number"},
+    {{"--font-size", "50 "}, "", "--font-size: '50 ' is not a whole number"},
+    {{"--font-size", "+"}, "", "--font-size: '+' is not a whole number"},
+    {{"--font-size", "0x10"}, "", "--font-size: '0x10' is not a whole number"},
     {{"--menu-colour", "red"}, "", "--menu-colour: 'red' is not a colour of the form #RRGGBB"},
     {{"--border-colour", "#12345"}, "", "--border-colour: '#12345' is not a colour of the form #RRGGBB"},
     {{"--hover-colour", "#12345G"}, "", "--hover-colour: '#12345G' is not a colour of the form #RRGGBB"},
     {{"--text-align", "middle"}, "", "--text-align: 'middle' is not left, center or right"},
     {{"--layout", "diagonal"}, "", "--layout: 'diagonal' is not horizontal or vertical"},
     {{"--output", ""}, "", "--output: no output directory given"},
+    // A font family goes into menu.css as typed; one that could add rules of its own is refused.
+    {{"--font-family", "x;}body{display:none}/*"}, "", kFontFamilyRefused + "it holds \";\"; " + kFontFamilyRule},
+    {{"--font-family", "serif{"}, "", kFontFamilyRefused + "it holds \"{\"; " + kFontFamilyRule},
+    {{"--font-family", "serif}"}, "", kFontFamilyRefused + "it holds \"}\"; " + kFontFamilyRule},
+    {{"--font-family", "</style><script>"}, "", kFontFamilyRefused + "it holds \"<\"; " + kFontFamilyRule},
+    {{"--font-family", "\\3B"}, "", kFontFamilyRefused + "it holds \"\\\"; " + kFontFamilyRule},
+    {{"--font-family", "serif/* note"}, "", kFontFamilyRefused + "it holds \"/*\"; " + kFontFamilyRule},
+    {{"--font-family", "serif */"}, "", kFontFamilyRefused + "it holds \"*/\"; " + kFontFamilyRule},
+    {{"--font-family", "serif\nbody"}, "", kFontFamilyRefused + "it holds a line break; " + kFontFamilyRule},
+    {{"--font-family", "serif\rbody"}, "", kFontFamilyRefused + "it holds a line break; " + kFontFamilyRule},
     {{"--output", "   "}, "", "--output: no output directory given"},
     {{"no such menu.txt"}, "", "cannot read menu file 'no such menu.txt': No such file or directory"},
     {{"."}, "", "cannot read menu file '.': Is a directory"},
@@ -74,6 +95,33 @@ TEST_F(CommandLineTest, UnwritableOutputGivesExitOneAndTheWindowsFailureLines)
         EXPECT_NE(result.errors.find("orrelis-generate: error: can't create file '" + directory + "/index.html'"),
                   std::string::npos)
             << result.errors;
+    }
+}
+
+// An option given more than once takes its last value, as the manual says.
+TEST_F(CommandLineTest, ARepeatedOptionTakesItsLastValue)
+{
+    const CommandResult repeated = Generate({"-q", "-o", "first", "--item-width", "50", "--menu-colour", "#000000",
+                                             "--item-width", "60", "-o", "repeated", "--menu-colour", "#123456"});
+    ASSERT_EQ(repeated.exitStatus, 0) << repeated.errors;
+    ASSERT_EQ(Generate({"-q", "-o", "once", "--item-width", "60", "--menu-colour", "#123456"}).exitStatus, 0);
+    EXPECT_FALSE(wxDirExists(work.WxPath() + "/first"));
+    for (const char* file : site_files::kRunOrder)
+        EXPECT_EQ(ReadFileBytes(work.Child(std::string("repeated/") + file)),
+                  ReadFileBytes(work.Child(std::string("once/") + file)))
+            << file;
+}
+
+// Font families that hold no rule are written as typed.
+TEST_F(CommandLineTest, FontFamiliesWithoutRulesAreWritten)
+{
+    for (const std::string family : {"\"Gill Sans\", 'Open Sans', sans-serif", "a*b/c", "Caf\xC3\xA9 & Co"}) {
+        SCOPED_TRACE(family);
+        const CommandResult result = Generate({"-q", "-o", "site", "--font-family", family});
+        EXPECT_EQ(result.exitStatus, 0) << result.errors;
+        const std::string written = family == "Caf\xC3\xA9 & Co" ? "Caf\xE9 & Co" : family;
+        EXPECT_NE(ReadFileBytes(work.Child("site/menu.css")).find(";font-family:" + written + ";margin-top"),
+                  std::string::npos);
     }
 }
 

@@ -32,6 +32,69 @@ TEST_F(CommandLineTest, CheckReportsEachFindingWithItsLineNumberAndExitsOne)
     EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
 }
 
+struct MarkupCase {
+    const char* line;
+    std::vector<std::string> findings;  // the reasons reported for the line, in order
+};
+
+const char kTitleMarkup[] = "its title holds \"<\": classic titles are HTML, so it is read as markup";
+const char kLinkQuote[] = "its link holds a double quote (\"), which ends the link's attribute: the rest is read as markup";
+const char kScript[] = "its link is a javascript: address, which runs a script when followed";
+const char kControl[] = "its title or link holds a control character U+0080 to U+009F, which browsers show as another "
+                        "character or not at all";
+const char kLinkEnd[] = "its title or link holds \">, so the page written from it cannot be read back: where the link "
+                        "ends cannot be told";
+
+const MarkupCase kMarkupCases[] = {
+    {"<script>alert(1)</script>|x.html", {kTitleMarkup}},
+    {"<b>New</b>|new.html", {kTitleMarkup}},
+    {"Breakout|x\" id=\"y", {kLinkQuote}},
+    {"Say \">hi|x.html", {kLinkEnd}},
+    {"Both|a\">b", {kLinkEnd, kLinkQuote}},
+    {"Run|javascript:alert(1)", {kScript}},
+    {"Run|  JaVaScRiPt:alert(1)", {kScript}},
+    {"Run|java\tscript:alert(1)", {kScript}},
+    {"Run|&#106;avascript&colon;alert(1)", {kScript}},
+    {"Run|&#x4A;avascript:alert(1)", {kScript}},
+    {"Euro \xC2\x80|e.html", {kControl}},
+    {"Fine|x.html?javascript:no", {}},
+    {"A > B & C|a-b.html", {}},
+    {"Quote \" in a title|q.html", {}},
+    {"javascript: a title|j.html", {}},
+};
+
+// --check reports every title or link that the classic page reads as markup or a script, and
+// every title or link that the site could not be read back from; a normal run warns only of
+// the latter, classic titles being HTML on purpose.
+TEST_F(CommandLineTest, CheckReportsMarkupScriptsAndTitlesThatCannotBeReadBack)
+{
+    for (const MarkupCase& c : kMarkupCases) {
+        SCOPED_TRACE(c.line);
+        const CommandResult check = Generate({"--check", "-"}, std::string("Home|index.html\n") + c.line + "\n");
+        std::string expected;
+        for (const std::string& finding : c.findings)
+            expected += "standard input:2: " + finding + "\n";
+        EXPECT_EQ(check.output, expected);
+        EXPECT_EQ(check.exitStatus, c.findings.empty() ? 0 : 1);
+        EXPECT_EQ(check.errors, "");
+
+        const CommandResult run = Generate({"-o", "site", "-"}, std::string("Home|index.html\n") + c.line + "\n");
+        EXPECT_EQ(run.exitStatus, 0);
+        const bool warned = c.findings.size() > 0 && c.findings[0] == kLinkEnd;
+        EXPECT_EQ(run.errors, warned ? "orrelis-generate: standard input:2: warning: " + std::string(kLinkEnd) + "\n" : "");
+    }
+}
+
+TEST_F(CommandLineTest, CheckOfASiteReportsItsMarkupByEntry)
+{
+    const std::string menu = WriteFile("marked.txt", "Home|index.html\n+<em>News</em>|news.html\n+Run|javascript:go()\n");
+    ASSERT_EQ(Generate({"-q", "-o", "A", menu}).exitStatus, 0);
+    const CommandResult check = Generate({"--from-site", "A", "--check"});
+    EXPECT_EQ(check.exitStatus, 1);
+    EXPECT_EQ(check.output, std::string("A/index.html: entry 2: ") + kTitleMarkup + "\nA/index.html: entry 3: " + kScript + "\n");
+    EXPECT_EQ(check.errors, "");
+}
+
 TEST_F(CommandLineTest, CheckOfAGoodMenuReportsNothingAndExitsZero)
 {
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--check"},
