@@ -3,14 +3,15 @@
 // settings within range, the site's files are built in memory and read back: the entries and
 // settings read are the ones the site was built from, and the eight files built from them are
 // the same bytes. An entry whose link or title holds "\">" reads in more than one way, and the
-// reader must refuse exactly such a page, naming its first such entry. A missing PNG may only
-// be taken from its JPEG when that gives the very colour.
+// reader must refuse exactly such a page, naming its first such entry.
 //
-// Then one byte of the page or the style sheet may be changed: whatever still reads must build
-// back to the very bytes read, so that nothing is ever taken from a file in part.
+// Then one byte of any one of the eight files may be changed, or one file left out. A site with
+// a file left out is refused, naming that file. Whatever still reads must build back to the
+// very bytes read, every file of them, so that nothing is ever taken from a site in part; and
+// its font family must be one that a run writes. No toolkit assertion may fire on the way.
 //
-// Input layout: a mode byte, a position and a byte for the change, the settings, then entries
-// until the input runs out.
+// Input layout (FuzzedDataProvider takes integers from the end): a mode byte, a position and a
+// byte for the change, the settings, then entries until the input runs out.
 
 #include <algorithm>
 #include <array>
@@ -25,12 +26,9 @@
 #include <wx/init.h>
 
 #include "generator/latin1_text.h"
-#include "generator/page_builder.h"
-#include "generator/page_reader.h"
 #include "generator/site_reader.h"
 #include "generator/site_run.h"
-#include "generator/style_sheet_builder.h"
-#include "generator/style_sheet_reader.h"
+#include "style/font_family.h"
 #include "fuzz_text.h"
 #include "../support/settings_difference.h"
 
@@ -39,12 +37,12 @@ namespace {
 constexpr size_t kLongestText = 120;
 constexpr size_t kMostEntries = 200;
 
-// The mode byte: its low two bits choose what to change; two values of the whole byte drop a
-// PNG, rarely, as the search through the JPEG's colours is slow.
-enum Change { kNoChange = 0, kChangePage = 1, kChangeSheet = 2 };
+// The mode byte: its low three bits choose the file (its place in the run order), the next two
+// what happens to it.
+enum class Change { None = 0, Byte = 1, Drop = 2 };
+constexpr uint8_t kFileBits = 0x07;
+constexpr int kChangeShift = 3;
 constexpr uint8_t kChangeBits = 0x03;
-constexpr uint8_t kDropLinkPng = 0xFF;
-constexpr uint8_t kDropHoverPng = 0xFB;
 
 using SiteFiles = std::array<std::string, site_files::kFileCount>;
 
@@ -186,37 +184,35 @@ size_t FirstAmbiguousEntry(const std::vector<ItemLine>& entries)
     return entries.size();
 }
 
-// A missing PNG: either its JPEG gave the very colour, or the reader refused naming the PNG.
-void CheckDroppedPng(const SiteReading& site, SiteFile png, const StyleSettings& written)
+std::string Describe(const ReadProblem& problem)
 {
-    if (site.problem) {
-        if (site.problem->file != SiteFileName(png) || site.problem->reason.find("cannot stand in") == std::string::npos)
-            FuzzPropertyFailed("a missing PNG refused for another reason");
-        return;
-    }
-    const bool link = png == SiteFile::LinkBackgroundPng;
-    if ((link ? site.settings.menuColour : site.settings.hoverColour) != (link ? written.menuColour : written.hoverColour))
-        FuzzPropertyFailed("a colour taken from a JPEG is not the colour written");
+    return problem.file + ":" + std::to_string(problem.line) + ": " + problem.reason;
 }
 
-// A page or sheet with one byte changed: refused, or read as what builds back to those bytes.
-void CheckChangedFile(std::string bytes, SiteFile changed, uint32_t position, uint8_t byte)
+// A toolkit assertion is a fault here, never a refusal.
+void FailOnAssertion(const wxString& file, int line, const wxString&, const wxString& condition, const wxString&)
 {
-    if (bytes.empty())
+    FuzzPropertyFailed(("a toolkit assertion fired: " + condition + " at " + file + ":" + std::to_string(line))
+                           .ToStdString()
+                           .c_str());
+}
+
+// What was read from a site with one file changed or left out: refused, or the values read
+// write the very files read.
+void CheckSpoiledSite(const SiteReading& site, const SiteFiles& read, Change change, SiteFile spoiled, ImageCache& images)
+{
+    if (change == Change::Drop) {
+        if (!site.problem || site.problem->file != SiteFileName(spoiled) ||
+            site.problem->reason.find("cannot be read") == std::string::npos)
+            FuzzPropertyFailed("a site without one of its files was not refused by that file's name");
         return;
-    char& target = bytes[position % bytes.size()];
-    target = static_cast<char>(target == static_cast<char>(byte) ? byte ^ 0x20 : byte);
-    if (changed == SiteFile::IndexPage) {
-        const PageReading page = ReadIndexPage(bytes);
-        StyleSettings settings;
-        settings.dummyText = page.dummyText;
-        if (!page.problem && BuildIndexPage(ViewEntries(page.entries), settings) != bytes)
-            FuzzPropertyFailed("a changed page read as something that writes other bytes");
-    } else {
-        const StyleSheetReading sheet = ReadStyleSheet(bytes);
-        if (!sheet.problem && BuildStyleSheet(sheet.settings) != bytes)
-            FuzzPropertyFailed("a changed style sheet read as something that writes other bytes");
     }
+    if (site.problem)
+        return;
+    if (FontFamilyProblem(site.settings.fontFamily))
+        FuzzPropertyFailed("a font family that no run writes was read");
+    if (BuildFiles(site.entries, site.settings, images) != read)
+        FuzzPropertyFailed("a changed site read as something that writes other bytes");
 }
 
 }  // namespace
@@ -225,6 +221,7 @@ void CheckChangedFile(std::string bytes, SiteFile changed, uint32_t position, ui
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static wxInitializer toolkit;
+    wxSetAssertHandler(FailOnAssertion);
     return toolkit.IsOk() ? 0 : 1;
 }
 
@@ -239,21 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     ImageCache images;
     const SiteFiles files = BuildFiles(entries, settings, images);
-    const Change change = static_cast<Change>(mode & kChangeBits);
-    if (change == kChangePage)
-        CheckChangedFile(files[static_cast<size_t>(SiteFile::IndexPage)], SiteFile::IndexPage, position, byte);
-    else if (change == kChangeSheet)
-        CheckChangedFile(files[static_cast<size_t>(SiteFile::StyleSheet)], SiteFile::StyleSheet, position, byte);
-
-    SiteFile dropped = SiteFile::IndexPage;
-    if (mode == kDropLinkPng)
-        dropped = SiteFile::LinkBackgroundPng;
-    else if (mode == kDropHoverPng)
-        dropped = SiteFile::HoverBackgroundPng;
-    SiteFiles read = files;
-    if (dropped != SiteFile::IndexPage)
-        read[static_cast<size_t>(dropped)].clear();
-    const SiteReading site = ReadFiles(read);
+    const SiteReading site = ReadFiles(files);
 
     const size_t ambiguous = FirstAmbiguousEntry(entries);
     if (ambiguous < entries.size()) {
@@ -262,17 +245,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FuzzPropertyFailed("an entry that reads in more than one way was not refused by its number");
         return 0;
     }
-    if (dropped != SiteFile::IndexPage) {
-        CheckDroppedPng(site, dropped, settings);
-        if (site.problem)
-            return 0;
+    // A family that no run writes: refused, or read as one whose sheet is the same bytes.
+    if (FontFamilyProblem(settings.fontFamily) && site.problem) {
+        if (site.problem->file != site_files::kStyleSheet ||
+            site.problem->reason.find("font family cannot be written again") == std::string::npos)
+            FuzzPropertyFailed(("a font family that no run writes was refused otherwise: " + Describe(*site.problem)).c_str());
+        return 0;
     }
     if (site.problem)
-        FuzzPropertyFailed(("a well-formed site was refused: " + site.problem->file + ":" +
-                            std::to_string(site.problem->line) + ": " + site.problem->reason).c_str());
+        FuzzPropertyFailed(("a well-formed site was refused: " + Describe(*site.problem)).c_str());
+    if (FontFamilyProblem(site.settings.fontFamily))
+        FuzzPropertyFailed("a font family that no run writes was read");
     CheckEntries(site.entries, entries);
     CheckSettings(site.settings, settings);
     if (BuildFiles(site.entries, site.settings, images) != files)
         FuzzPropertyFailed("the files built from what was read are not the files read");
+
+    // The same site with one file spoiled.
+    const SiteFile spoiled = SiteFileAt(mode & kFileBits);
+    const Change change = static_cast<Change>((mode >> kChangeShift) & kChangeBits);
+    SiteFiles read = files;
+    std::string& spoiledBytes = read[static_cast<size_t>(spoiled)];
+    if (change == Change::Byte) {
+        char& target = spoiledBytes[position % spoiledBytes.size()];
+        target = static_cast<char>(target == static_cast<char>(byte) ? byte ^ 0x20 : byte);
+    } else if (change == Change::Drop) {
+        spoiledBytes.clear();
+    } else {
+        return 0;
+    }
+    CheckSpoiledSite(ReadFiles(read), read, change, spoiled, images);
     return 0;
 }

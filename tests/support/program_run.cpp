@@ -112,6 +112,12 @@ int ProgramRun::WaitForExit(int timeoutMs)
     }
 }
 
+void ProgramRun::Send(int signalNumber) const
+{
+    if (m_pid > 0 && !m_exited)
+        kill(m_pid, signalNumber);
+}
+
 std::vector<int> ProgramRun::WindowGeometry(const std::string& windowId) const
 {
     // "--shell" prints X=, Y=, WIDTH=, HEIGHT= lines.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 class ProgramRun {
 public:
     // Starts `executable` with `arguments` in `workingDirectory`, with the extra environment
@@ -22,6 +24,9 @@ public:
     int WaitForExit(int timeoutMs = 10000);
     bool HasExited() const { return m_exited; }
     int Pid() const { return m_pid; }
+    // The signal that ended the process, 0 while it runs or when it exited by itself.
+    int EndSignal() const { return m_exited && WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
+    void Send(int signalNumber) const;
 
     // "x y width height" of the window, through xdotool.
     std::vector<int> WindowGeometry(const std::string& windowId) const;
