@@ -9,6 +9,8 @@
 #include "generator/style_sheet_reader.h"
 #include "support/settings_difference.h"
 
+#include <wx/debug.h>
+
 namespace {
 
 struct SheetCase {
@@ -139,5 +141,43 @@ TEST_P(StyleSheetRefusalTest, NamesTheFirstLineNotUnderstood)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, StyleSheetRefusalTest, ::testing::ValuesIn(SheetRefusalCases()),
                          [](const ::testing::TestParamInfo<SheetRefusalCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+int assertionsSeen = 0;
+
+void CountAssertion(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++assertionsSeen;
+}
+
+// Every byte that is not ASCII, in each colour value the sheet holds as text: refused at the
+// colour's line in the reader's own words, with no toolkit assertion on the way.
+TEST(StyleSheetReader, ABadByteInAColourIsAnOrdinaryRefusal)
+{
+    StyleSettings settings;
+    settings.backgroundColourText = "#FAFAFA";
+    settings.fontColourText = "#000000";
+    settings.borderColourText = "#C0FFEE";
+    const std::string sheet = BuildStyleSheet(settings);
+    const wxAssertHandler_t previous = wxSetAssertHandler(CountAssertion);
+    assertionsSeen = 0;
+    for (const char* colour : {"#FAFAFA", "#000000", "#C0FFEE"}) {
+        const size_t at = sheet.find(colour);
+        ASSERT_NE(at, std::string::npos);
+        for (int byte = 0x80; byte <= 0xFF; ++byte) {
+            SCOPED_TRACE(std::string(colour) + " with byte " + std::to_string(byte));
+            std::string spoiled = sheet;
+            spoiled[at + 3] = static_cast<char>(byte);
+            const StyleSheetReading reading = ReadStyleSheet(spoiled);
+            ASSERT_TRUE(reading.problem);
+            EXPECT_EQ(reading.problem->line, LineAt(spoiled, at));
+        }
+    }
+    wxSetAssertHandler(previous);
+    EXPECT_EQ(assertionsSeen, 0);
+}
 
 }  // namespace
