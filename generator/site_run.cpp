@@ -73,7 +73,7 @@ SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, Res
 }
 
 SiteRun::~SiteRun() = default;
-SiteRun::SiteRun(SiteRun&&) noexcept = default;
+SiteRun::SiteRun(SiteRun&&) = default;
 
 bool SiteRun::RefusedToWrite() const
 {

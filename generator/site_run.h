@@ -28,7 +28,7 @@ public:
     // The entries' views must stay valid while the run lives.
     SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink);
     ~SiteRun();
-    SiteRun(SiteRun&&) noexcept;
+    SiteRun(SiteRun&&);
     SiteRun& operator=(SiteRun&&) = delete;
 
     // Creates the output directory (one level, 0777 before the umask) when none exists at

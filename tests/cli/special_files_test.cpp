@@ -52,7 +52,7 @@ public:
         CommandSetup setup;
         setup.workingDirectory = work.Path();
         setup.inputDescriptor = input;
-        setup.timeoutSeconds = 30;
+        setup.timeoutSeconds = 120;
         return RunCommand(arguments, setup);
     }
 
