@@ -10,9 +10,10 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
-#include <cstring>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -116,7 +117,8 @@ const char* SizeLimitText()
 // Reads to the end into `bytes`, refusing past the size limit. `expected` is the size the
 // file is thought to have: `bytes` is made one byte larger at once, so that a file read whole
 // goes straight into it. Whatever comes beyond is read into blocks that are joined on at the
-// end, so an endless input costs no more than the limit and is never copied.
+// end, so an endless input is refused once it has filled the limit, without ever being
+// copied to a larger buffer on the way.
 bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string& whyNot)
 {
     constexpr size_t kBlock = size_t(1) << 20;

@@ -13,7 +13,6 @@
 // refused before it fills the memory.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include <wx/string.h>

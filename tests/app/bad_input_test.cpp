@@ -40,7 +40,7 @@ using site_files::kRunOrder;
 enum class Outcome {
     Written,     // "<path> has been generated." and the file holds its whole content
     NotCreated,  // the toolkit's "can't create file" error, then the file's failure line
-    Cut,         // the bytes did not all reach the disk: the file's failure line alone
+    Cut,         // the bytes did not all reach the disk: why, naming the file, then its failure line
 };
 
 using Outcomes = std::array<Outcome, 8>;
@@ -244,6 +244,8 @@ protected:
                 lines.push_back({false, failure});
                 break;
             case Outcome::Cut:
+                // The reason on a line of its own, naming the file that was asked for.
+                lines.push_back({true, "can't write file '" + path + "' (error 27: File too large)"});
                 lines.push_back({false, failure});
                 break;
             }
