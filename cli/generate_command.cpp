@@ -2,6 +2,8 @@
 
 #include "cli/console_output.h"
 #include "cli/generate_options.h"
+#include "generator/contrast_warnings.h"
+#include "generator/modern_menu_tree.h"
 #include "generator/output_file.h"
 #include "generator/site_reader.h"
 #include "generator/site_run.h"
@@ -15,6 +17,7 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -55,12 +58,38 @@ bool LoadItemLines(const wxString& menuFile, MenuFileLines& menu, wxString& prob
     return true;
 }
 
+// With --check, the colour pairs that read poorly on standard output; true when there were any.
+bool ReportContrast(const GenerateRequest& request)
+{
+    if (!request.check)
+        return false;
+    const std::vector<std::string> warnings = ContrastWarnings(request.settings);
+    for (const std::string& warning : warnings)
+        if (!PrintResult(wxString::FromUTF8(warning.c_str()) + "\n"))
+            break;
+    return !warnings.empty();
+}
+
+// The findings of the request's page style. The classic page reads titles and links as markup
+// (reported with --check); the modern page writes them as text, but leaves out a few more
+// entries.
+std::vector<MenuFinding> MenuFindings(const GenerateRequest& request, const MenuFileLines& menu)
+{
+    if (request.settings.pageStyle != PageStyle::Modern)
+        return request.check ? CheckItemLinesAndMarkup(menu.lines) : CheckItemLines(menu.lines);
+    std::vector<MenuFinding> findings = CheckItemLines(menu.lines);
+    for (const MenuFinding& finding : CheckModernMenu(ViewItemLines(menu.lines)))
+        findings.push_back(finding);
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const MenuFinding& first, const MenuFinding& second) { return first.index < second.index; });
+    return findings;
+}
+
 // "file:line: reason" for each finding. With --check they go to standard output, markup
 // included; else, markup aside (classic titles are HTML on purpose), as warnings.
 int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
 {
-    const std::vector<MenuFinding> findings =
-        request.check ? CheckItemLinesAndMarkup(menu.lines) : CheckItemLines(menu.lines);
+    const std::vector<MenuFinding> findings = MenuFindings(request, menu);
     const wxString label = request.menuFile.empty() ? wxString("default menu") : MenuFileLabel(request.menuFile);
     for (const MenuFinding& finding : findings) {
         const wxString place = wxString::Format("%s:%zu: ", label, menu.lineNumbers[finding.index]);
@@ -71,7 +100,8 @@ int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
             break;
         }
     }
-    return findings.empty() ? kExitSuccess : kExitIncomplete;
+    const bool lowContrast = ReportContrast(request);
+    return findings.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
 }
 
 // The current folder, or empty when it cannot be read (it was deleted, say).
@@ -84,10 +114,16 @@ wxString CurrentFolder()
 // Writes the site of these entries with the request's settings.
 int WriteSite(std::vector<MenuEntryView> entries, const GenerateRequest& request)
 {
-    const SiteRun run(std::move(entries), request.settings, [&request](const wxString& line) {
-        if (!request.quiet)
-            PrintResult(line);
-    });
+    const SiteRun run(
+        std::move(entries), request.settings,
+        [&request](const wxString& line) {
+            if (!request.quiet)
+                PrintResult(line);
+        },
+        [&request](const wxString& warning) {
+            if (!request.quiet)
+                PrintDiagnostic(wxString(warning).Trim());
+        });
     return run.WriteAll() ? kExitSuccess : kExitIncomplete;
 }
 
@@ -137,12 +173,16 @@ int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<It
         PrintSiteEntries(request, entries);
         return kExitSuccess;
     }
+    const bool lowContrast = ReportContrast(request);
     if (request.check) {
-        const std::vector<MenuFinding> findings = CheckMarkup(ViewEntries(entries));
+        // The modern page writes titles and links as text: they are not markup there.
+        const std::vector<MenuFinding> findings = request.settings.pageStyle == PageStyle::Modern
+                                                      ? std::vector<MenuFinding>()
+                                                      : CheckMarkup(ViewEntries(entries));
         for (const MenuFinding& finding : findings)
             if (!PrintResult(SiteEntryPlace(request, finding) + finding.reason + "\n"))
                 break;
-        return findings.empty() ? kExitSuccess : kExitIncomplete;
+        return findings.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
     }
     return WriteSite(ViewEntries(entries), request);
 }

@@ -11,6 +11,10 @@ namespace {
 
 const char* const kTextAlignNames[] = {"left", "center", "right"};
 const char* const kLayoutNames[] = {"horizontal", "vertical"};
+// In the order of the enumerations they name.
+const char* const kPageStyleNames[] = {"classic", "modern"};
+const char* const kDirectionNames[] = {"ltr", "rtl"};
+const char* const kTargetSizeNames[] = {"24", "44"};
 
 struct ColourOption {
     const char* name;
@@ -144,6 +148,39 @@ wxString ReadChoice(const wxCmdLineParser& parser, const char* option, const cha
     return Problem(option, text, "is not " + NameList(names));
 }
 
+const NumberOption kCloseDelayOption{"close-delay", "", kCloseDelayRange, &StyleSettings::closeDelay};
+
+// The modern page style's own options. An enumeration is read through its index in the names.
+template <typename Enumeration, size_t count>
+wxString ReadEnumeration(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
+                         Enumeration& value)
+{
+    int index = static_cast<int>(value);
+    const wxString problem = ReadChoice(parser, option, names, index);
+    value = static_cast<Enumeration>(index);
+    return problem;
+}
+
+wxString ReadModernOptions(const wxCmdLineParser& parser, StyleSettings& settings)
+{
+    wxString problem = ReadEnumeration(parser, "page-style", kPageStyleNames, settings.pageStyle);
+    if (problem.empty())
+        problem = ReadEnumeration(parser, "dir", kDirectionNames, settings.direction);
+    int targetIndex = settings.targetSize == kLargeTargetSize ? 1 : 0;
+    if (problem.empty())
+        problem = ReadChoice(parser, "target-size", kTargetSizeNames, targetIndex);
+    settings.targetSize = targetIndex == 1 ? kLargeTargetSize : kSmallTargetSize;
+    if (problem.empty())
+        problem = ReadNumber(parser, kCloseDelayOption, settings);
+    wxString language;
+    if (problem.empty() && parser.Found("lang", &language)) {
+        if (!language.IsAscii() || !IsLanguageTag(language.ToStdString()))
+            return Problem("lang", language, "is not a language tag (letters, digits and hyphens, such as en or pt-BR)");
+        settings.language = language.ToStdString();
+    }
+    return problem;
+}
+
 wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder, StyleSettings& settings)
 {
     wxString text;
@@ -163,8 +200,9 @@ wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder
 void DescribeGenerateOptions(wxCmdLineParser& parser)
 {
     parser.SetSwitchChars("-");
-    parser.AddUsageText("Writes the eight files of an Orrelis menu site: index.html, menu.css, "
-                        "dynMenu.js, browserdetect.js and four background images.");
+    parser.AddUsageText("Writes the files of an Orrelis menu site: in the classic page style index.html, "
+                        "menu.css, dynMenu.js, browserdetect.js and four background images; in the modern "
+                        "one index.html, nav.css and nav.js.");
     const StyleSettings defaults;
     parser.AddOption("o", "output", "the output directory (default: ./Output)");
     parser.AddLongOption("menu-colour", "menu background, #RRGGBB (default " + ColourText(defaults.menuColour) + ")");
@@ -180,6 +218,16 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
     parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, defaults.textAlign));
     parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, defaults.menuAlignment));
     parser.AddLongSwitch("no-dummy-text", "leave the placeholder text out of the page");
+    parser.AddLongOption("page-style", "classic: the menu.css, two scripts and four images of old; modern: an "
+                                       "accessible, responsive page with nav.css and nav.js (default classic)");
+    parser.AddLongOption("lang", "modern style: the page's language tag (default " + defaults.language + ")");
+    parser.AddLongOption("dir", "modern style: text direction, " + ChoiceHelp(kDirectionNames, static_cast<int>(defaults.direction)));
+    parser.AddLongOption("target-size", wxString::Format("modern style: least size of a link or toggle in CSS "
+                                                         "pixels, 24 or 44 (default %d)", defaults.targetSize));
+    parser.AddLongOption("close-delay", wxString::Format("modern style: milliseconds a sub-menu stays open after "
+                                                         "the pointer leaves, %d to %d (default %d)",
+                                                         kCloseDelayRange.minimum, kCloseDelayRange.maximum,
+                                                         defaults.closeDelay));
     parser.AddLongOption("from-site", "start from the entries and settings of the site in this folder; "
                                       "options override them, a MENU-FILE replaces the entries");
     parser.AddLongSwitch("print-menu", "print the entry lines that would be used and write nothing");
@@ -207,6 +255,8 @@ wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& curr
         problem = ReadChoice(parser, "layout", kLayoutNames, settings.menuAlignment);
     if (problem.empty())
         problem = ReadFontFamily(parser, settings);
+    if (problem.empty())
+        problem = ReadModernOptions(parser, settings);
     if (!problem.empty())
         return problem;
 

@@ -2,6 +2,7 @@
 
 #include "generator/background_image.h"
 #include "generator/background_reader.h"
+#include "generator/modern_site_reader.h"
 #include "generator/output_file.h"
 #include "generator/page_reader.h"
 #include "generator/site_run.h"
@@ -132,12 +133,23 @@ SiteReading ReadSite(const SiteFileLoader& load)
     return site;
 }
 
+SiteReading ReadSiteOfEitherStyle(const NamedSiteFileLoader& load)
+{
+    std::string page;
+    std::string whyNot;
+    if (load(site_files::kIndexPage, page, whyNot) && IsModernPage(page))
+        return ReadModernSite(page, load);
+    return ReadSite([&load](SiteFile file, std::string& bytes, std::string& whyNot) {
+        return load(SiteFileName(file), bytes, whyNot);
+    });
+}
+
 SiteReading ReadSiteFolder(const wxString& folder)
 {
     // A run that is writing into the folder is waited for: no file is read from two runs.
     const FolderReadLock lock(folder);
-    return ReadSite([&folder](SiteFile file, std::string& bytes, std::string& whyNot) {
-        return ReadWholeFile(OutputPath(folder, SiteFileName(file)), bytes, whyNot);
+    return ReadSiteOfEitherStyle([&folder](const std::string& name, std::string& bytes, std::string& whyNot) {
+        return ReadWholeFile(OutputPath(folder, wxString::FromUTF8(name.c_str())), bytes, whyNot);
     });
 }
 

@@ -30,8 +30,16 @@ struct SiteReading {
 
 SiteReading ReadSite(const SiteFileLoader& load);
 
-// Reads the files from a folder, the file names joined to it as the generation run joins them;
-// each must be a regular file (see ReadWholeFile). A run writing into the folder is waited for.
+// Gives the bytes of a file of the site by its name, or false with why it cannot be read.
+using NamedSiteFileLoader = std::function<bool(const std::string& name, std::string& bytes, std::string& whyNot)>;
+
+// Reads a site of either page style, told by its index.html: the classic files as ReadSite
+// reads them, or the modern ones (see modern_site_reader.h).
+SiteReading ReadSiteOfEitherStyle(const NamedSiteFileLoader& load);
+
+// Reads a site of either style from a folder, the file names joined to it as the generation run
+// joins them; each must be a regular file (see ReadWholeFile). A run writing into the folder is
+// waited for.
 SiteReading ReadSiteFolder(const wxString& folder);
 
 // "folder/file:line: reason", the line left out for a problem that has none.

@@ -3,6 +3,7 @@
 #include "generator/background_image.h"
 #include "generator/output_file.h"
 #include "generator/page_builder.h"
+#include "generator/page_style_files.h"
 #include "generator/script_texts.h"
 #include "generator/style_sheet_builder.h"
 #include "style/font_family.h"
@@ -15,7 +16,7 @@ const char kGenerated[] = " has been generated.\n";
 const char kStyleSheetNotGenerated[] = " hasn't been\tgenerated.\n";
 const char kNotGenerated[] = " hasn't been generated.\n";
 const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
-const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into menu.css: ";
+const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into ";
 
 bool IsImage(SiteFile file)
 {
@@ -37,6 +38,12 @@ const char* ResultText(SiteFile file, WriteOutcome outcome)
     if (outcome == WriteOutcome::Complete)
         return kGenerated;
     return file == SiteFile::StyleSheet ? kStyleSheetNotGenerated : kNotGenerated;
+}
+
+// The style sheet that holds the font family.
+const char* StyleSheetName(PageStyle style)
+{
+    return style == PageStyle::Modern ? ModernSiteFileName(ModernSiteFile::StyleSheet) : site_files::kStyleSheet;
 }
 
 }  // namespace
@@ -63,12 +70,15 @@ wxString NothingToWrite(const StyleSettings& settings)
     if (!IsOutputDirectoryGiven(settings.outputDirectory))
         return kNoOutputDirectory;
     if (const std::optional<std::string> problem = FontFamilyProblem(settings.fontFamily))
-        return wxString(kFontFamilyRefused) + *problem + "; " + kFontFamilyRule + ".\n";
+        return wxString(kFontFamilyRefused) + StyleSheetName(settings.pageStyle) + ": " + *problem + "; " +
+               kFontFamilyRule + ".\n";
     return wxString();
 }
 
-SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink)
-    : entries(std::move(entries)), settings(std::move(settings)), sink(std::move(sink))
+SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink,
+                 WarningSink warnings)
+    : entries(std::move(entries)), settings(std::move(settings)), sink(std::move(sink)),
+      warnings(warnings ? std::move(warnings) : this->sink)
 {
 }
 
@@ -115,12 +125,37 @@ bool SiteRun::Write(SiteFile file) const
     return outcome == WriteOutcome::Complete;
 }
 
+bool SiteRun::WriteModern(ModernSiteFile file) const
+{
+    if (RefusedToWrite())
+        return false;
+    const wxString path = OutputPath(settings.outputDirectory, ModernSiteFileName(file));
+    const WriteOutcome outcome =
+        Folder().WriteWholeFile(ModernSiteFileName(file), BuildModernSiteFile(file, entries, settings));
+    sink(path + (outcome == WriteOutcome::Complete ? kGenerated : kNotGenerated));
+    return outcome == WriteOutcome::Complete;
+}
+
+void SiteRun::WarnOfOtherStyleFiles() const
+{
+    const wxString warning = OtherStyleFilesWarning(
+        settings.outputDirectory, settings.pageStyle, OtherStyleFilesIn(settings.outputDirectory, settings.pageStyle));
+    if (!warning.empty())
+        warnings(warning);
+}
+
 bool SiteRun::WriteAll() const
 {
     if (!PrepareDirectory())
         return false;
     bool allWritten = true;
-    for (size_t index = 0; index < site_files::kFileCount; ++index)
-        allWritten = Write(SiteFileAt(index)) && allWritten;
+    if (settings.pageStyle == PageStyle::Modern) {
+        for (const ModernSiteFile file : kModernRunOrder)
+            allWritten = WriteModern(file) && allWritten;
+    } else {
+        for (size_t index = 0; index < site_files::kFileCount; ++index)
+            allWritten = Write(SiteFileAt(index)) && allWritten;
+    }
+    WarnOfOtherStyleFiles();
     return allWritten;
 }

@@ -10,6 +10,7 @@
 
 #include <wx/string.h>
 
+#include "generator/modern_site_files.h"
 #include "generator/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
@@ -18,6 +19,9 @@ class OutputFolder;
 
 // Receives each result line, the output path followed by its result text, as it is made.
 using ResultSink = std::function<void(const wxString& line)>;
+// Receives a warning line (ending in a line feed); a run without one gives its warnings to the
+// result sink.
+using WarningSink = std::function<void(const wxString& line)>;
 
 // The bytes of one file of the site.
 std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entries,
@@ -26,7 +30,8 @@ std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entri
 class SiteRun {
 public:
     // The entries' views must stay valid while the run lives.
-    SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink);
+    SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink,
+            WarningSink warnings = nullptr);
     ~SiteRun();
     SiteRun(SiteRun&&);
     SiteRun& operator=(SiteRun&&) = delete;
@@ -44,18 +49,25 @@ public:
     // Holds the folder from the first file on when PrepareDirectory was not called.
     bool Write(SiteFile file) const;
 
-    // PrepareDirectory, then the eight files in run order, each whatever the others achieved.
-    // True when all eight were written whole.
+    // PrepareDirectory, then the files of the settings' page style in run order (the eight
+    // classic files, or the three modern ones), each whatever the others achieved. The other
+    // style's files in the folder are left alone and named in one warning at the end. True
+    // when every file was written whole.
     bool WriteAll() const;
+
+    // One file of the modern style, built and replaced whole like Write.
+    bool WriteModern(ModernSiteFile file) const;
 
 private:
     // Says to the sink why nothing can be written, when that is so.
     bool RefusedToWrite() const;
     const OutputFolder& Folder() const;
+    void WarnOfOtherStyleFiles() const;
 
     std::vector<MenuEntryView> entries;
     StyleSettings settings;
     ResultSink sink;
+    WarningSink warnings;
     mutable std::unique_ptr<OutputFolder> folder;  // open from the first file to the run's end
 };
 

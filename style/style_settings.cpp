@@ -45,5 +45,26 @@ bool operator==(const StyleSettings& a, const StyleSettings& b)
            a.borderColourText == b.borderColourText && a.transparency == b.transparency &&
            a.itemWidth == b.itemWidth && a.fontSize == b.fontSize && a.fontFamily == b.fontFamily &&
            a.textAlign == b.textAlign && a.menuAlignment == b.menuAlignment &&
-           a.dummyText == b.dummyText && a.outputDirectory == b.outputDirectory;
+           a.dummyText == b.dummyText && a.outputDirectory == b.outputDirectory &&
+           a.pageStyle == b.pageStyle && a.language == b.language && a.direction == b.direction &&
+           a.targetSize == b.targetSize && a.closeDelay == b.closeDelay;
+}
+
+bool IsLanguageTag(const std::string& text)
+{
+    if (text.empty() || text.size() > kLongestLanguageTag)
+        return false;
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isLetter(text.front()) || text.back() == '-')
+        return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '-') {
+            if (text[at - 1] == '-')
+                return false;
+        } else if (!isLetter(c) && !(c >= '0' && c <= '9')) {
+            return false;
+        }
+    }
+    return true;
 }

@@ -2,6 +2,8 @@
 // The values that style and direct the generated site. MainFrame fills one of these from its
 // controls and colour members at the start of a run; the file builders read only this record.
 
+#include <string>
+
 #include <wx/string.h>
 
 struct RgbColour {
@@ -39,6 +41,25 @@ constexpr SettingRange kFontSizeRange{8, 72};
 enum TextAlignIndex { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
 enum MenuAlignmentIndex { MenuHorizontal = 0, MenuVertical = 1 };
 
+// Which set of files a run writes: the classic page with its scripts and background images, or
+// the modern standards-mode page with one style sheet and one script.
+enum class PageStyle { Classic, Modern };
+
+// The settings below are read only by the modern page style; the classic site holds none of them.
+enum class TextDirection { LeftToRight, RightToLeft };
+// The smallest size of a link or toggle in CSS pixels: the WCAG 2.2 minimum or the enhanced one.
+constexpr int kSmallTargetSize = 24;
+constexpr int kLargeTargetSize = 44;
+constexpr SettingRange kCloseDelayRange{0, 5000};  // milliseconds
+// The longest language tag taken; BCP 47 tags in use are far shorter.
+constexpr size_t kLongestLanguageTag = 35;
+
+inline bool IsTargetSize(int size) { return size == kSmallTargetSize || size == kLargeTargetSize; }
+
+// Whether the text can stand as a page's language: letters, digits and hyphens, a letter first,
+// no empty part ("en", "pt-BR", "sr-Latn-RS").
+bool IsLanguageTag(const std::string& text);
+
 // A default-constructed record holds every setting's start value.
 struct StyleSettings {
     RgbColour menuColour = kInitialMenuColour;
@@ -54,6 +75,13 @@ struct StyleSettings {
     int menuAlignment = MenuHorizontal;
     bool dummyText = true;
     wxString outputDirectory;       // as typed; the path separator is appended to it
+
+    PageStyle pageStyle = PageStyle::Classic;
+    // Modern page style only.
+    std::string language = "en";    // IsLanguageTag
+    TextDirection direction = TextDirection::LeftToRight;
+    int targetSize = kSmallTargetSize;  // IsTargetSize, CSS pixels
+    int closeDelay = 400;           // kCloseDelayRange: how long a sub-menu stays open after the pointer leaves
 };
 
 // "#" and the three channels as two upper-case hex digits each, e.g. "#FF8000".

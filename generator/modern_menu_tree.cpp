@@ -1,0 +1,61 @@
+#include "generator/modern_menu_tree.h"
+
+#include <algorithm>
+
+namespace {
+
+// Calls `visit(index, depth, written)` for each entry in list order.
+template <typename Visit>
+void WalkEntries(const std::vector<MenuEntryView>& entries, Visit visit)
+{
+    int previousDepth = 0;
+    int lastWrittenDepth = -1;
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const int depth = entries[index].depth;
+        const bool classic = EntryFollows(previousDepth, depth);
+        const bool written = classic && depth <= lastWrittenDepth + 1;
+        visit(index, depth, classic, written);
+        if (written)
+            lastWrittenDepth = depth;
+        previousDepth = depth;
+    }
+}
+
+}  // namespace
+
+std::vector<ModernMenuItem> ModernMenuItems(const std::vector<MenuEntryView>& entries)
+{
+    std::vector<ModernMenuItem> items;
+    WalkEntries(entries, [&items](size_t index, int depth, bool, bool written) {
+        if (!written)
+            return;
+        if (!items.empty() && depth == items.back().depth + 1)
+            items.back().hasSubMenu = true;
+        items.push_back({index, depth, false});
+    });
+    return items;
+}
+
+std::vector<MenuFinding> CheckModernMenu(const std::vector<MenuEntryView>& entries)
+{
+    std::vector<MenuFinding> findings;
+    WalkEntries(entries, [&findings](size_t index, int, bool classic, bool written) {
+        if (classic && !written)
+            findings.push_back({index, "left out of the modern page: it stands more than one level below the "
+                                       "entry written before it"});
+    });
+    return findings;
+}
+
+int ModernMenuColumns(const std::vector<ModernMenuItem>& items, bool vertical)
+{
+    if (vertical) {
+        int deepest = 0;
+        for (const ModernMenuItem& item : items)
+            deepest = std::max(deepest, item.depth);
+        return 1 + deepest;
+    }
+    const auto topLevel = std::count_if(items.begin(), items.end(),
+                                        [](const ModernMenuItem& item) { return item.depth == 0; });
+    return std::max(1, static_cast<int>(topLevel));
+}
