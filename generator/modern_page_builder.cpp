@@ -23,16 +23,19 @@ const char kModernFillerStart[] = "<p>";
 namespace {
 
 // The head: UTF-8 declared first, the viewport, the title and a description for search
-// engines, the style sheet and the script (deferred, so it runs once the menu is there).
+// engines, an empty icon (so browsers ask for no favicon.ico the site does not have), the style
+// sheet and the script, which marks the page as scripted before it is drawn
+// and starts the menu once it is there.
 std::string PageHead()
 {
     return std::string("\">\n<head>\n<meta charset=\"utf-8\">\n"
                        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                        "<title>Generated CSS Menu</title>\n"
                        "<meta name=\"description\" content=\"A drop-down navigation menu written by Orrelis.\">\n"
+                       "<link rel=\"icon\" href=\"data:,\">\n"
                        "<link rel=\"stylesheet\" href=\"") +
            ModernSiteFileName(ModernSiteFile::StyleSheet) + "\">\n<script src=\"" + ModernSiteFileName(ModernSiteFile::Script) +
-           "\" defer></script>\n</head>\n<body>\n";
+           "\"></script>\n</head>\n<body>\n";
 }
 
 // After the close delay: the menu button that the small-screen form shows instead of the list.

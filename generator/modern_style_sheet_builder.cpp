@@ -16,7 +16,7 @@ namespace {
 
 // The page, the menu as nested lists and the menu button: the small-screen form, which is also
 // what a page without the script shows (every list open, every link in the flow). With the
-// script (".js"), toggles and the menu button work, and sub-menus show while open.
+// script (".js" on the html element), toggles and the menu button work, and sub-menus show while open.
 const char kCommonRules[] =
     "body{margin:0;padding:1rem;background:var(--page);color:var(--page-text);"
     "font-family:var(--font);font-size:var(--size);line-height:1.5}\n"
@@ -35,7 +35,7 @@ const char kCommonRules[] =
     "#navi button::after{content:\"\";width:.5em;height:.5em;margin:0 .25em;border:solid currentColor;"
     "border-width:0 .15em .15em 0;transform:translateY(-25%) rotate(45deg);transition:transform .2s}\n"
     "#navi [aria-expanded=true]::after{transform:translateY(25%) rotate(225deg)}\n"
-    "#navi:not(.js) button,.js #menu ul{display:none}\n"
+    "html:not(.js) #navi button,.js #menu ul{display:none}\n"
     ".js #menu [aria-expanded=true]+ul{display:block}\n"
     ".js #menu-button[aria-expanded=false]+#menu{display:none}\n"
     "@media (prefers-reduced-motion:reduce){#navi *,#navi ::after{transition:none}}\n"
@@ -52,8 +52,8 @@ const char kWideRules[] =
     "#navi ul ul.flip{inset-inline-start:auto;inset-inline-end:0}\n"
     "#navi ul ul ul.flip{inset-inline-end:100%}\n"
     ".js #menu-button{display:none}\n"
-    "#navi:not(.js) #menu ul{opacity:0;pointer-events:none}\n"
-    "#navi:not(.js) li:hover>ul,#navi:not(.js) li:focus-within>ul{opacity:1;pointer-events:auto}\n";
+    "html:not(.js) #menu ul{opacity:0;pointer-events:none}\n"
+    "html:not(.js) #menu li:hover>ul,html:not(.js) #menu li:focus-within>ul{opacity:1;pointer-events:auto}\n";
 
 // Horizontal: the top-level items in a row, their sub-menus dropping below.
 const char kHorizontalRules[] =

@@ -43,7 +43,8 @@ export function siteBytes(folder) {
 const TYPES = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript' };
 
 // Serves the folder on 127.0.0.1 at a free port; a page that the site links to but does not
-// hold (news.html …) is a small page of its own, so following a link lands somewhere real.
+// hold (news.html …) is a small page of its own, so following a link lands somewhere real;
+// any other missing file is not found.
 export async function serveFolder(folder) {
   const server = createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname).replace(/^\/+/, '') || 'index.html';
@@ -52,6 +53,11 @@ export async function serveFolder(folder) {
     try {
       body = readFileSync(file);
     } catch {
+      if (path.extname(name) !== '.html') {
+        response.writeHead(404, { 'Content-Type': 'text/plain' });
+        response.end('not found');
+        return;
+      }
       response.writeHead(200, { 'Content-Type': TYPES['.html'] });
       response.end(`<!DOCTYPE html><html lang="en"><title>${path.basename(name)}</title><h1>${path.basename(name)}</h1></html>`);
       return;
