@@ -8,7 +8,7 @@ import { chromium } from 'playwright-core';
 
 import { siteFile } from './site.mjs';
 
-const launchOptions = {
+export const launchOptions = {
   executablePath: process.env.ORRELIS_CHROMIUM || '/usr/bin/chromium',
   headless: true,
   args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
