@@ -38,9 +38,9 @@ const char kCommonRules[] =
     "html:not(.js) #navi button,.js #menu ul{display:none}\n"
     ".js #menu [aria-expanded=true]+ul{display:block}\n"
     ".js #menu-button[aria-expanded=false]+#menu{display:none}\n"
-    "@media (prefers-reduced-motion:reduce){#navi *,#navi ::after{transition:none}}\n"
+    "@media (prefers-reduced-motion:reduce){#navi button::after{transition:none}}\n"
     "@media (forced-colors:active){#navi [aria-expanded=true],#navi a:hover{outline:.125rem dashed}"
-    "#navi :focus-visible{outline-color:Highlight}}\n";
+    "#navi :focus-visible{outline:.1875rem solid Highlight}}\n";
 
 // The wide-screen rules that both layouts share: sub-menus stand beside or below their entry,
 // over the page; one that would leave the window opens the other way ("flip", set by the

@@ -10,7 +10,7 @@ if [ "${1:-run}" = test ]; then
              clang libclang-rt-14-dev valgrind desktop-file-utils
              dpkg-dev file lintian appstream
              python3-dogtail python3-pyatspi at-spi2-core dbus-x11 dbus
-             openbox wmctrl)
+             openbox wmctrl default-jre-headless)
   # Node.js may come from elsewhere with npm built in; Debian's packages only when it is absent.
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
@@ -28,6 +28,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "${1:-run}" = test ] && [ -f tests/browser/package.json ]; then
-  # playwright-core drives the system's chromium; it never downloads a browser of its own.
-  (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  # playwright-core and Lighthouse drive the system's chromium, and the Nu checker runs on
+  # Debian's Java: no package script may download a browser or a Java runtime of its own.
+  (cd tests/browser && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --ignore-scripts)
 fi

@@ -34,5 +34,15 @@ inline std::string SettingsDifference(const StyleSettings& first, const StyleSet
         return "layout";
     if (first.dummyText != second.dummyText)
         return "dummy text";
+    if (first.pageStyle != second.pageStyle)
+        return "page style";
+    if (first.language != second.language)
+        return "language";
+    if (first.direction != second.direction)
+        return "direction";
+    if (first.targetSize != second.targetSize)
+        return "target size";
+    if (first.closeDelay != second.closeDelay)
+        return "close delay";
     return std::string();
 }
