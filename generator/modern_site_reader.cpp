@@ -197,8 +197,9 @@ private:
         entry.depth = depth;
         if (!TextFromEscapedHtml(rest.substr(linkBegin, linkEnd - linkBegin), entry.link) ||
             !TextFromEscapedHtml(rest.substr(titleBegin + 2, titleEnd - titleBegin - 2), entry.title)) {
-            ReadProblem problem = ProblemOnLine(page, lineStart, "not valid UTF-8");
-            problem.entry = reading.entries.size() + 1;
+            const size_t number = reading.entries.size() + 1;
+            ReadProblem problem = ProblemOnLine(page, lineStart, "entry " + std::to_string(number) + " is not valid UTF-8");
+            problem.entry = number;
             return problem;
         }
         reading.entries.push_back(std::move(entry));
