@@ -10,6 +10,11 @@
 // very bytes read, every file of them, so that nothing is ever taken from a site in part; and
 // its font family must be one that a run writes. No toolkit assertion may fire on the way.
 //
+// One input in four makes a site in the modern page style instead (its own settings taken
+// too): it must read back, without being told its style, as the entries its page writes and
+// every setting, and build the same three files again; with one of them changed by a byte or
+// left out it must be refused naming that file, or read as what builds back to those bytes.
+//
 // Input layout (FuzzedDataProvider takes integers from the end): a mode byte, a position and a
 // byte for the change, the settings, then entries until the input runs out.
 
@@ -26,6 +31,9 @@
 #include <wx/init.h>
 
 #include "generator/latin1_text.h"
+#include "generator/modern_menu_tree.h"
+#include "generator/modern_site_files.h"
+#include "generator/page_style_files.h"
 #include "generator/site_reader.h"
 #include "generator/site_run.h"
 #include "style/font_family.h"
@@ -43,6 +51,10 @@ enum class Change { None = 0, Byte = 1, Drop = 2 };
 constexpr uint8_t kFileBits = 0x07;
 constexpr int kChangeShift = 3;
 constexpr uint8_t kChangeBits = 0x03;
+// The two bits after those make a modern site when they are 01; its file bits then choose one of
+// its three files.
+constexpr uint8_t kStyleBits = 0x60;
+constexpr uint8_t kModernStyle = 0x20;
 
 using SiteFiles = std::array<std::string, site_files::kFileCount>;
 
@@ -215,6 +227,114 @@ void CheckSpoiledSite(const SiteReading& site, const SiteFiles& read, Change cha
         FuzzPropertyFailed("a changed site read as something that writes other bytes");
 }
 
+// The settings of a modern site: the common ones and the modern style's own.
+StyleSettings TakeModernSettings(FuzzedDataProvider& input)
+{
+    StyleSettings settings = TakeSettings(input);
+    settings.pageStyle = PageStyle::Modern;
+    const std::string language = input.ConsumeRandomLengthString(12);
+    settings.language = IsLanguageTag(language) ? language : "en";
+    settings.direction = input.ConsumeBool() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
+    settings.targetSize = input.ConsumeBool() ? kLargeTargetSize : kSmallTargetSize;
+    settings.closeDelay = TakeInRange(input, kCloseDelayRange);
+    return settings;
+}
+
+using ModernFiles = std::map<std::string, std::string>;
+
+ModernFiles BuildModernFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings)
+{
+    ModernFiles files;
+    const std::vector<MenuEntryView> views = ViewEntries(entries);
+    for (const ModernSiteFile file : kModernRunOrder)
+        files[ModernSiteFileName(file)] = BuildModernSiteFile(file, views, settings);
+    return files;
+}
+
+// Reads the files from memory; a file that is not there is missing.
+SiteReading ReadModernFiles(const ModernFiles& files)
+{
+    return ReadSiteOfEitherStyle([&files](const std::string& name, std::string& bytes, std::string& whyNot) {
+        const auto file = files.find(name);
+        whyNot = "No such file or directory";
+        if (file == files.end())
+            return false;
+        bytes = file->second;
+        return true;
+    });
+}
+
+// The entries that the modern page writes, which are the ones it reads back.
+std::vector<ItemLine> ModernWrittenEntries(const std::vector<ItemLine>& entries)
+{
+    std::vector<ItemLine> written;
+    for (const ModernMenuItem& item : ModernMenuItems(ViewEntries(entries)))
+        written.push_back(entries[item.index]);
+    return written;
+}
+
+// One modern file changed by a byte or left out: refused naming it (or, for a page that reads
+// as other entries, naming the style sheet that no longer fits), or read as what builds back to
+// the very files read.
+void CheckSpoiledModernSite(ModernFiles files, Change change, uint8_t fileBits, uint32_t position, uint8_t byte)
+{
+    const ModernSiteFile spoiled = kModernRunOrder[fileBits % std::size(kModernRunOrder)];
+    const std::string name = ModernSiteFileName(spoiled);
+    if (change == Change::Drop) {
+        files.erase(name);
+    } else {
+        std::string& bytes = files[name];
+        char& target = bytes[position % bytes.size()];
+        target = static_cast<char>(target == static_cast<char>(byte) ? byte ^ 0x20 : byte);
+    }
+    const SiteReading site = ReadModernFiles(files);
+    if (site.problem) {
+        const bool named = site.problem->file == name ||
+                           (change == Change::Byte && spoiled == ModernSiteFile::IndexPage &&
+                            site.problem->file == ModernSiteFileName(ModernSiteFile::StyleSheet));
+        if (!named || (change == Change::Drop && site.problem->reason.find("cannot be read") == std::string::npos))
+            FuzzPropertyFailed(("a spoiled modern site refused otherwise: " + Describe(*site.problem)).c_str());
+        return;
+    }
+    if (change == Change::Drop)
+        FuzzPropertyFailed("a modern site with a file left out was read");
+    if (FontFamilyProblem(site.settings.fontFamily))
+        FuzzPropertyFailed("a font family that no run writes was read");
+    if (BuildModernFiles(site.entries, site.settings) != files)
+        FuzzPropertyFailed("a changed modern site read as something that writes other bytes");
+}
+
+void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position, uint8_t byte)
+{
+    const StyleSettings settings = TakeModernSettings(input);
+    const std::vector<ItemLine> entries = TakeEntries(input);
+    const ModernFiles files = BuildModernFiles(entries, settings);
+    const SiteReading site = ReadModernFiles(files);
+    if (FontFamilyProblem(settings.fontFamily)) {
+        if (!site.problem || site.problem->file != ModernSiteFileName(ModernSiteFile::StyleSheet) ||
+            site.problem->reason.find("font family cannot be written again") == std::string::npos)
+            FuzzPropertyFailed("a modern font family that no run writes was not refused by the style sheet");
+        return;
+    }
+    if (site.problem)
+        FuzzPropertyFailed(("a well-formed modern site was refused: " + Describe(*site.problem)).c_str());
+    const std::vector<ItemLine> written = ModernWrittenEntries(entries);
+    if (site.entries.size() != written.size())
+        FuzzPropertyFailed("a modern page read back with a different number of entries");
+    for (size_t index = 0; index < written.size(); ++index)
+        if (site.entries[index].depth != written[index].depth || site.entries[index].title != written[index].title ||
+            site.entries[index].link != written[index].link)
+            FuzzPropertyFailed("a modern entry read back otherwise");
+    if (!SettingsDifference(site.settings, settings).empty())
+        FuzzPropertyFailed(("a modern setting read back otherwise: " + SettingsDifference(site.settings, settings)).c_str());
+    if (BuildModernFiles(site.entries, site.settings) != files)
+        FuzzPropertyFailed("the modern files built from what was read are not the files read");
+
+    const Change change = static_cast<Change>((mode >> kChangeShift) & kChangeBits);
+    if (change == Change::Byte || change == Change::Drop)
+        CheckSpoiledModernSite(files, change, mode & kFileBits, position, byte);
+}
+
 }  // namespace
 
 // The image encoders and decoders want the toolkit's base started, as orrelis-generate does.
@@ -231,6 +351,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t mode = input.ConsumeIntegral<uint8_t>();
     const uint32_t position = input.ConsumeIntegral<uint32_t>();
     const uint8_t byte = input.ConsumeIntegral<uint8_t>();
+    if ((mode & kStyleBits) == kModernStyle) {
+        CheckModernSite(input, mode, position, byte);
+        return 0;
+    }
     const StyleSettings settings = TakeSettings(input);
     const std::vector<ItemLine> entries = TakeEntries(input);
 
