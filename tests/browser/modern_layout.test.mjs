@@ -104,7 +104,7 @@ describe('the modern page on phones', () => {
       await page.locator(toggleOf('s3')).tap();
       const file = target ? path.join(target, `modern-menu-${viewport.width}x${viewport.height}.png`) : undefined;
       if (file) mkdirSync(target, { recursive: true });
-      const picture = await page.screenshot({ ...(file ? { path: file } : {}) });
+      const picture = await page.screenshot({ ...(file ? { path: file } : {}), animations: 'disabled' });
       assert.equal(picture.subarray(1, 4).toString('latin1'), 'PNG');
       await context.close();
     }
@@ -113,7 +113,7 @@ describe('the modern page on phones', () => {
       await page.goto(sites.url('default'));
       for (const href of ['index.html', 'articles.html', 'menus.html']) await page.locator(`#menu a[href="${href}"]`).hover();
       await waitForOpen(page, ['s1', 's3', 's5']);
-      await page.screenshot({ path: path.join(target, 'modern-menu-desktop.png') });
+      await page.screenshot({ path: path.join(target, 'modern-menu-desktop.png'), animations: 'disabled' });
       await page.close();
     }
   });
