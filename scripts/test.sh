@@ -13,7 +13,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer (lean:
 # -O1, no benchmarks). Any report fails its test; only leaks inside system libraries are
-# suppressed. The browser test exercises only the generated files in node, so it is skipped, and
+# suppressed. The browser tests exercise only the generated files in node, so they are skipped, and
 # so are the window-manager and dark-theme repeats of the window tests.
 sanitize_build="$here/build-sanitize"
 cmake -S "$here" -B "$sanitize_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -26,7 +26,7 @@ cmake --build "$sanitize_build" -j"$jobs"
   export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
   export LSAN_OPTIONS="suppressions=$here/tests/sanitizer/lsan.supp:print_suppressions=0"
   xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure \
-    -E 'orrelis_browser_tests|_window_manager$|_dark_theme$'
+    -E 'orrelis_browser_tests|orrelis_modern_browser_tests|_window_manager$|_dark_theme$'
 )
 
 # The real program under valgrind: start, Generate, Exit.
