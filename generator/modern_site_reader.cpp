@@ -281,7 +281,8 @@ public:
     StyleSheetReading Read()
     {
         ReadSettings();
-        if (sheet.find(kModernVerticalLayout) != std::string_view::npos)
+        // After the settings: the font family may hold anything, the layout's comment too.
+        if (sheet.find(kModernVerticalLayout, rulesStart) != std::string_view::npos)
             settings.menuAlignment = MenuVertical;
         StyleSheetReading reading;
         reading.settings = settings;
@@ -318,6 +319,7 @@ private:
             Take(setting, sheet.substr(position, end - position), position);
             position = end + 2;
         }
+        rulesStart = position;
     }
 
     void Take(Setting setting, std::string_view value, size_t position)
@@ -399,6 +401,7 @@ private:
     const std::vector<ItemLine>& entries;
     StyleSettings settings;
     std::vector<NumberRead> numbers;
+    size_t rulesStart = 0;  // where the rules after the settings begin, once they are read
 };
 
 }  // namespace

@@ -102,6 +102,9 @@ const ModernCase kModernCases[] = {
          s.textAlign = TextAlignLeft;
          s.closeDelay = kCloseDelayRange.maximum;
      }},
+    // A font family may hold anything, the style sheet's own texts too.
+    {"FontFamilyHoldingTheSheetsOwnTexts", {{0, "A", "a.html"}},
+     [](StyleSettings& s) { s.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y"; }},
     {"NoEntriesFullyTransparentNarrowest", {}, [](StyleSettings& s) {
          s.transparency = 0;
          s.itemWidth = kItemWidthRange.minimum;
