@@ -51,6 +51,7 @@ void MainFrame::ShowState(const EditorState& state)
     textAlignChoice->SetSelection(static_cast<int>(settings.textAlign));
     menuAlignmentRadio->SetSelection(static_cast<int>(settings.menuAlignment));
     dummyTextCheck->SetValue(settings.dummyText);
+    pageStyleChoice->SetSelection(static_cast<int>(settings.pageStyle));
     if (outputDirectoryText->GetValue() != settings.outputDirectory)
         outputDirectoryText->ChangeValue(settings.outputDirectory);
 }
@@ -93,5 +94,6 @@ void MainFrame::WatchSettingChanges()
     textAlignChoice->Bind(wxEVT_CHOICE, step("Text Align"));
     menuAlignmentRadio->Bind(wxEVT_RADIOBOX, step("Menu Alignment"));
     dummyTextCheck->Bind(wxEVT_CHECKBOX, step("Dummy Text"));
+    pageStyleChoice->Bind(wxEVT_CHOICE, step("Page Style"));
     itemList->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnItemListContextMenu, this);
 }

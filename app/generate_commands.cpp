@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
+#include "generator/contrast_warnings.h"
 #include "generator/output_file.h"
 #include "generator/site_run.h"
 #include "hyperlink/hyper_link.h"
@@ -11,6 +12,7 @@
 #include <wx/choice.h>
 #include <wx/dirdlg.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
@@ -44,6 +46,7 @@ StyleSettings MainFrame::GatherStyleSettings() const
     settings.textAlign = textAlignChoice->GetSelection();
     settings.menuAlignment = menuAlignmentRadio->GetSelection();
     settings.dummyText = dummyTextCheck->GetValue();
+    settings.pageStyle = static_cast<PageStyle>(pageStyleChoice->GetSelection());
     settings.outputDirectory = outputDirectoryText->GetValue();
     return settings;
 }
@@ -58,6 +61,9 @@ bool MainFrame::Generate()
     wxBusyCursor busy;
     RecordChange("Change");
     const wxArrayString itemLines = GatherItemLines();
+    // Text that is hard to read on the chosen colours is worth a word before the run.
+    for (const std::string& warning : ContrastWarnings(GatherStyleSettings()))
+        wxLogWarning("%s", wxString::FromUTF8(warning));
     const bool complete = RunOfCurrentValues(itemLines).WriteAll();
     // A run that left a file out has not saved the work.
     if (complete) {

@@ -58,6 +58,7 @@ public:
     wxChoice* GetTextAlignChoice() const { return textAlignChoice; }
     wxRadioBox* GetMenuAlignmentBox() const { return menuAlignmentRadio; }
     wxCheckBox* GetDummyTextBox() const { return dummyTextCheck; }
+    wxChoice* GetPageStyleChoice() const { return pageStyleChoice; }
     wxPanel* GetStylePanel() const { return stylePanel; }
     wxPanel* GetItemsPanel() const { return itemsPanel; }
     wxPanel* GetGeneratePanel() const { return generatePanel; }
@@ -155,6 +156,7 @@ private:
     wxChoice* textAlignChoice = nullptr;
     wxRadioBox* menuAlignmentRadio = nullptr;
     wxCheckBox* dummyTextCheck = nullptr;
+    wxChoice* pageStyleChoice = nullptr;
     wxTextCtrl* outputDirectoryText = nullptr;
     wxHyperLink* viewLink = nullptr;
     wxTextCtrl* logBox = nullptr;

@@ -199,6 +199,15 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     WidenToBestWidth(dummyTextCheck);
     sizer->Add(dummyTextCheck, 0, 0, 0);
     dummyTextCheck->SetValue(StyleSettings().dummyText);
+
+    // Which set of files Generate writes: the classic page or the modern one.
+    const wxString pageStyles[] = {"Classic", "Modern"};
+    pageStyleChoice = new wxChoice(generatePanel, wxID_ANY, wxDefaultPosition, WidthOnly(100), 2, pageStyles);
+    WidenToBestWidth(pageStyleChoice);
+    sizer->Add(pageStyleChoice, 0, 0, 0);
+    pageStyleChoice->SetSelection(static_cast<int>(StyleSettings().pageStyle));
+    AddLabelBelow(pageStyleChoice, generatePanel, sizer, "Page Style\n", 160);
+
     AddButton(generatePanel, sizer, ID_GENERATE, "Generate", 80);
 
     viewLink = new wxHyperLink(generatePanel, wxID_ANY, "View generated Menu", wxDefaultPosition,

@@ -12,10 +12,12 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dir.h>
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/spinctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -190,6 +192,10 @@ TEST_F(EditorTest, EveryChangeIsOneStepThatUndoAndRedoTakeBackAndForth)
              frame->GetMenuAlignmentBox()->SetSelection(1);
              SendCommand(frame->GetMenuAlignmentBox(), wxEVT_RADIOBOX, 1);
          }},
+        {"page style", [&] {
+             frame->GetPageStyleChoice()->SetSelection(1);
+             SendCommand(frame->GetPageStyleChoice(), wxEVT_CHOICE, 1);
+         }},
         {"dummy text", [&] {
              frame->GetDummyTextBox()->SetValue(false);
              SendCommand(frame->GetDummyTextBox(), wxEVT_CHECKBOX, 0);
@@ -322,6 +328,51 @@ TEST_F(EditorTest, ARefusedSiteShowsTheReadersMessageAndChangesNothing)
     EXPECT_EQ(ListLines(), linesBefore);
     EXPECT_TRUE(frame->GatherStyleSettings() == settingsBefore);
     EXPECT_EQ(frame->GetEditHistory().GetCommands().GetCount(), 0u);
+}
+
+// The names of the files in a folder, sorted.
+std::vector<std::string> FileNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(wxString::FromUTF8(folder));
+    wxString name;
+    for (bool found = dir.GetFirst(&name, "", wxDIR_FILES); found; found = dir.GetNext(&name))
+        names.push_back(name.ToStdString(wxConvUTF8));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(EditorTest, AModernSiteOpensAndGenerateKeepsTheSettingsTheWindowHasNoControlFor)
+{
+    TempFolder folder;
+    const std::string site = folder.Child("modern");
+    const CommandResult written = RunCommand(
+        {ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "--page-style", "modern", "--lang", "de", "--dir", "rtl",
+         "--target-size", "44", "--close-delay", "700", "--item-width", "180", "-"},
+        "Start|index.html\nBackwaren|brot.html\n+Brot|brot.html\n");
+    ASSERT_EQ(written.exitStatus, 0) << written.errors;
+
+    ASSERT_TRUE(frame->OpenSite(wxString::FromUTF8(site)));
+    EXPECT_EQ(frame->GetPageStyleChoice()->GetSelection(), 1) << "Modern";
+    const std::string again = folder.Child("again");
+    Generate(wxString::FromUTF8(again));
+    const std::vector<std::string> names = FileNames(site);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(FileNames(again), names);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadFileBytes(again + "/" + name), ReadFileBytes(site + "/" + name));
+    }
+}
+
+TEST_F(EditorTest, GenerateWarnsOfTextHardToReadOnTheChosenColours)
+{
+    ChooseColour(ID_FONT_COLOUR, RgbColour{0x99, 0x99, 0x99});
+    TempFolder site;
+    Generate(site.WxPath());
+    const wxString log = frame->GetLogBox()->GetValue();
+    EXPECT_NE(log.Find("low contrast"), wxNOT_FOUND) << log;
+    EXPECT_NE(log.Find("#999999"), wxNOT_FOUND) << log;
 }
 
 TEST_F(EditorTest, ClosingWithUngeneratedChangesAsksGenerateDiscardOrCancel)

@@ -96,8 +96,8 @@ TEST_F(SettingsPanelTest, ControlsStandOneBelowTheOtherWithEachLabelBelowItsCont
                              "Font Size (px)\n", "", "Font Family\n", "", "Text Align\n", "Menu Aligment"});
     ExpectStackedInRowOrder(frame->GetItemsPanel(), {"", "Add Item", "Add Subitem", "Edit", "Delete",
                                                      "Delete All", "Default Items"});
-    ExpectStackedInRowOrder(frame->GetGeneratePanel(), {"Output Directory\n", "", "...", "Dummy Text",
-                                                        "Generate", "View generated Menu", ""});
+    ExpectStackedInRowOrder(frame->GetGeneratePanel(), {"Output Directory\n", "", "...", "Dummy Text", "",
+                                                        "Page Style\n", "Generate", "View generated Menu", ""});
     // A label is two lines high: taller than a single-line label would be.
     wxWindow* label = frame->GetStylePanel()->GetSizer()->GetItem(6)->GetWindow();
     EXPECT_GT(label->GetSize().y, wxStaticText(frame->GetStylePanel(), wxID_ANY, "x").GetSize().y);
@@ -122,7 +122,7 @@ TEST_F(SettingsPanelTest, ButtonsCarryTheirCommandIdsAndCreationWidths)
                    {frame->GetItemsPanel(), 5, ID_DELETE_ALL, 100},
                    {frame->GetItemsPanel(), 6, ID_DEFAULT_ITEMS, 100},
                    {frame->GetGeneratePanel(), 2, ID_CHOOSE_OUTPUT_DIR, 25},
-                   {frame->GetGeneratePanel(), 4, ID_GENERATE, 80}};
+                   {frame->GetGeneratePanel(), 6, ID_GENERATE, 80}};
     for (const auto& b : buttons) {
         wxWindow* window = b.panel->GetSizer()->GetItem(b.row)->GetWindow();
         ASSERT_TRUE(dynamic_cast<wxButton*>(window)) << Describe(window);
