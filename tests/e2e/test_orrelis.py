@@ -317,17 +317,27 @@ class ScreenReaderAndKeyboardTest(OrrelisTestCase):
         styling.grabFocus()
         wait_until(lambda: styling.getState().contains(pyatspi.STATE_FOCUSED), "the first title to have the focus")
         reached = []
+        previous = ("toggle button", "CSS-Styling")
+
+        def moved_on():
+            node = program.focused()
+            if node is None:
+                return None
+            seen = (node.roleName, node.name)
+            return seen if seen != previous else None
+
         for _ in range(60):
             press("Tab")
-            # The choice hands the focus to a button inside it that is not on the bus.
+            # The choice hands the focus to a button inside it that is not on the bus; the bus
+            # may also report a focus change a moment late.
             try:
-                node = wait_until(program.focused, "a focused control", 1.5)
+                previous = wait_until(moved_on, "the focus to move on", 3)
             except Timeout:
                 reached.append(("inside a control", ""))
                 continue
-            if node.name == "CSS-Styling" and node.roleName == "toggle button":
+            if previous == ("toggle button", "CSS-Styling"):
                 break
-            reached.append((node.roleName, node.name))
+            reached.append(previous)
         for stop in (("toggle button", "Menu-Items"), ("toggle button", "Generate..."),
                      ("link", "View generated Menu"), ("push button", "Generate")):
             self.assertIn(stop, reached)
