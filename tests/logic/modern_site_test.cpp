@@ -102,9 +102,6 @@ const ModernCase kModernCases[] = {
          s.textAlign = TextAlignLeft;
          s.closeDelay = kCloseDelayRange.maximum;
      }},
-    // A font family may hold anything, the style sheet's own texts too.
-    {"FontFamilyHoldingTheSheetsOwnTexts", {{0, "A", "a.html"}},
-     [](StyleSettings& s) { s.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y"; }},
     {"NoEntriesFullyTransparentNarrowest", {}, [](StyleSettings& s) {
          s.transparency = 0;
          s.itemWidth = kItemWidthRange.minimum;
@@ -295,6 +292,20 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
         EXPECT_FALSE(Holds(sheet, "url(")) << "an image";
         EXPECT_FALSE(Holds(sheet, "left:") || Holds(sheet, "right:") || Holds(sheet, "margin-left")) << "a side that does not follow the direction";
     }
+}
+
+// A run refuses such a family, but the reader must not take the sheet's own texts in it for
+// the sheet's: the layout's comment, the end of the settings, another setting.
+TEST(ModernStyleSheetTest, ReadsAFontFamilyHoldingTheSheetsOwnTextsAsTheFamily)
+{
+    const std::vector<ItemLine> entries = {{0, "A", "a.html"}};
+    StyleSettings settings = ModernSettings();
+    settings.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y";
+    const StyleSheetReading reading = ReadModernStyleSheet(BuildModernStyleSheet(ViewEntries(entries), settings), entries);
+    ASSERT_FALSE(reading.problem) << reading.problem->line << ": " << reading.problem->reason;
+    EXPECT_EQ(reading.settings.menuAlignment, MenuHorizontal);
+    EXPECT_EQ(reading.settings.fontFamily, settings.fontFamily);
+    EXPECT_EQ(reading.settings.itemWidth, settings.itemWidth);
 }
 
 TEST(ModernStyleSheetTest, TheMenuCollapsesWhereItsColumnsNoLongerFit)
