@@ -12,7 +12,7 @@ import { chromium } from 'playwright-core';
 import { WAIT, launchOptions } from './chromium.mjs';
 import { DEFAULT_LINKS } from './default_menu.mjs';
 import {
-  focused, isShownInPage, menuModelInPage, openState, serveModernSites, waitForOpen,
+  focused, isShownInPage, menuModelInPage, openState, openStateInPage, serveModernSites, waitForOpen,
 } from './modern_site.mjs';
 
 const LAYOUTS = ['default', 'vertical'];
@@ -273,14 +273,22 @@ for (const layout of LAYOUTS) {
         // From the entry's far bottom corner to the target's far side, below the straight line.
         const startPoint = { x: from.x + from.width * 0.6, y: from.y + from.height - 2 };
         const endPoint = { x: to.x + to.width * 0.8, y: to.y + to.height / 2 };
-        const crossed = new Set();
+        // The page itself checks the sub-menu at every pointer move, so a slow test machine
+        // (a round trip per step) cannot stretch the move beyond the close delay.
+        await page.evaluate(`(() => {
+          window.closedDuringMove = [];
+          document.addEventListener('pointermove', (event) => {
+            const state = (${openStateInPage})();
+            if (!state.shown.includes(${JSON.stringify(list(start))}))
+              window.closedDuringMove.push(Math.round(event.clientX) + ',' + Math.round(event.clientY));
+          }, true);
+        })()`);
         for (let step = 1; step <= 12; step += 1) {
           const x = startPoint.x + ((endPoint.x - startPoint.x) * step) / 12;
           const y = startPoint.y + ((endPoint.y - startPoint.y) * step) / 12 + (step < 12 ? from.height : 0);
           await page.mouse.move(x, y);
-          crossed.add(await page.evaluate(([px, py]) => document.elementFromPoint(px, py)?.textContent, [x, y]));
-          assert.ok((await openState(page)).shown.includes(list(start)), `closed at step ${step}`);
         }
+        assert.deepEqual(await page.evaluate(() => window.closedDuringMove), [], 'closed during the move at');
         await page.waitForTimeout(600);
         assert.ok((await openState(page)).shown.includes(list(start)), 'closed after the move');
         assert.ok(await link(page, end).evaluate((element) => element.matches(':hover')));
