@@ -26,8 +26,10 @@ protected:
 TEST_F(ConcurrentRunsTest, TheSecondRunWaitsAndTheFolderHoldsItsWholeSite)
 {
     const std::string site = work.Child("site");
-    StartedCommand first({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "large.txt"}, work.Path());
-    ASSERT_TRUE(StopWhileWritingThePage(first, site));
+    const std::unique_ptr<StartedCommand> started =
+        StartStoppedWhileWritingThePage({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "large.txt"}, work.Path(), site);
+    ASSERT_TRUE(started);
+    StartedCommand& first = *started;
     // The first run holds the folder, stopped half way through its page.
     StartedCommand second({ORRELIS_GENERATE_EXECUTABLE, "-o", site, "--menu-colour", "#204060", "small.txt"},
                           work.Path());
@@ -53,8 +55,10 @@ TEST_F(ConcurrentRunsTest, ASiteIsReadOnlyOnceTheRunWritingItHasEnded)
 {
     const std::string site = work.Child("site");
     ASSERT_EQ(Generate({"-q", "-o", site, "small.txt"}).exitStatus, 0);
-    StartedCommand writer({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "large.txt"}, work.Path());
-    ASSERT_TRUE(StopWhileWritingThePage(writer, site));
+    const std::unique_ptr<StartedCommand> started =
+        StartStoppedWhileWritingThePage({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "large.txt"}, work.Path(), site);
+    ASSERT_TRUE(started);
+    StartedCommand& writer = *started;
     StartedCommand reader({ORRELIS_GENERATE_EXECUTABLE, "--from-site", site, "-q", "-o", work.Child("copy")},
                           work.Path());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

@@ -11,8 +11,11 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 using SiteBytes = std::array<std::string, site_files::kFileCount>;
 
@@ -59,4 +62,21 @@ inline bool StopWhileWritingThePage(StartedCommand& command, const std::string& 
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     return false;
+}
+
+// Starts the command and stops it while it writes the page. A loaded machine may let a run
+// slip through between two looks at the folder; then the run is started again, after `reset`
+// has put the folder back as it was, up to a few times. Null when no run was caught.
+inline std::unique_ptr<StartedCommand> StartStoppedWhileWritingThePage(
+    const std::vector<std::string>& command, const std::string& workingDirectory, const std::string& folder,
+    const std::function<void()>& reset = [] {}, const std::vector<int>& ignoredSignals = {})
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        auto run = std::make_unique<StartedCommand>(command, workingDirectory, ignoredSignals);
+        if (StopWhileWritingThePage(*run, folder))
+            return run;
+        run->Wait();
+        reset();
+    }
+    return nullptr;
 }

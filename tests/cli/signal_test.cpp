@@ -58,9 +58,14 @@ protected:
     // A complete earlier site of the default menu in the folder "site".
     void SetUp() override
     {
-        ASSERT_EQ(RunCommand({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", "site"}, "", work.Path()).exitStatus, 0);
+        WriteEarlierSite();
         earlier = SiteIn(site);
         ASSERT_NE(earlier[kPage], (*newSite)[kPage]);
+    }
+
+    void WriteEarlierSite() const
+    {
+        ASSERT_EQ(RunCommand({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", "site"}, "", work.Path()).exitStatus, 0);
     }
 
     static TempFolder* shared;
@@ -84,25 +89,30 @@ TEST_P(SignalTest, EndsByTheSignalAndLeavesWholeFilesOnly)
         ASSERT_EQ(flock(held, LOCK_EX), 0);
     }
 
-    StartedCommand run({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, menu}, work.Path());
+    const std::vector<std::string> command{ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, menu};
+    std::unique_ptr<StartedCommand> started;
     bool caught = false;
     switch (c.moment) {
     case Moment::ReadingTheMenu:
         // Half the menu; the program has read all but the last bit when this returns.
-        run.WriteInput(LargeMenu(kLargeMenuEntries / 2));
-        caught = !run.HasEnded();
+        started = std::make_unique<StartedCommand>(command, work.Path());
+        started->WriteInput(LargeMenu(kLargeMenuEntries / 2));
+        caught = !started->HasEnded();
         break;
     case Moment::WaitingForFolder:
-        for (int waited = 0; waited < 60000 && !caught && !run.HasEnded(); waited += 5) {
-            caught = run.ErrorsSoFar().find("waiting for another run") != std::string::npos;
+        started = std::make_unique<StartedCommand>(command, work.Path());
+        for (int waited = 0; waited < 60000 && !caught && !started->HasEnded(); waited += 5) {
+            caught = started->ErrorsSoFar().find("waiting for another run") != std::string::npos;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         break;
     case Moment::WritingThePage:
-        caught = StopWhileWritingThePage(run, site);
+        started = StartStoppedWhileWritingThePage(command, work.Path(), site, [this] { WriteEarlierSite(); });
+        caught = started != nullptr;
         break;
     }
-    ASSERT_TRUE(caught) << "the run was not caught at that moment: " << run.ErrorsSoFar();
+    ASSERT_TRUE(caught) << "the run was not caught at that moment";
+    StartedCommand& run = *started;
     run.Send(c.signalNumber);
     run.Send(SIGCONT);
     const CommandResult result = run.Wait();
@@ -132,12 +142,13 @@ INSTANTIATE_TEST_SUITE_P(Moments, SignalTest, ::testing::ValuesIn(kSignalCases),
 // Under nohup a hang-up is ignored: the run goes on to write the whole site.
 TEST_F(SignalTest, AnIgnoredHangUpStaysIgnored)
 {
-    StartedCommand run({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, shared->Child("large.txt")}, work.Path(),
-                       {SIGHUP});
-    ASSERT_TRUE(StopWhileWritingThePage(run, site));
-    run.Send(SIGHUP);
-    run.Send(SIGCONT);
-    const CommandResult result = run.Wait();
+    const std::unique_ptr<StartedCommand> run = StartStoppedWhileWritingThePage(
+        {ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, shared->Child("large.txt")}, work.Path(), site,
+        [this] { WriteEarlierSite(); }, {SIGHUP});
+    ASSERT_TRUE(run);
+    run->Send(SIGHUP);
+    run->Send(SIGCONT);
+    const CommandResult result = run->Wait();
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_TRUE(SiteIn(site) == *newSite);
 }
