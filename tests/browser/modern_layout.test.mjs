@@ -344,6 +344,8 @@ describe('forced colours and reduced motion', () => {
     await page.locator(toggleOf('s9')).focus();
     await page.keyboard.press('Enter');
     const styles = await page.evaluate(() => {
+      // The arrow turns in a transition: read where it ends, not where a busy machine caught it.
+      for (const animation of document.getAnimations()) animation.finish();
       const style = (element, pseudo) => getComputedStyle(element, pseudo);
       const open = document.querySelector('[aria-controls="s9"]');
       const closed = document.querySelector('[aria-controls="s1"]');
