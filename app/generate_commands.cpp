@@ -43,8 +43,8 @@ StyleSettings MainFrame::GatherStyleSettings() const
     settings.itemWidth = itemWidthSpin->GetValue();
     settings.fontSize = fontSizeSpin->GetValue();
     settings.fontFamily = fontFamilyText->GetValue();
-    settings.textAlign = textAlignChoice->GetSelection();
-    settings.menuAlignment = menuAlignmentRadio->GetSelection();
+    settings.textAlign = static_cast<TextAlign>(textAlignChoice->GetSelection());
+    settings.menuAlignment = static_cast<MenuAlignment>(menuAlignmentRadio->GetSelection());
     settings.dummyText = dummyTextCheck->GetValue();
     settings.pageStyle = static_cast<PageStyle>(pageStyleChoice->GetSelection());
     settings.outputDirectory = outputDirectoryText->GetValue();

@@ -5,6 +5,7 @@
 #include "app/main_frame.h"
 #include "menu/item_editing.h"
 #include "menu/item_line.h"
+#include "menu/menu_depth.h"
 
 #include <wx/listbox.h>
 #include <wx/menu.h>

@@ -138,14 +138,14 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
     textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
     WidenToBestWidth(textAlignChoice);
     sizer->Add(textAlignChoice, 0, 0, 0);
-    textAlignChoice->SetSelection(defaults.textAlign);
+    textAlignChoice->SetSelection(static_cast<int>(defaults.textAlign));
     AddLabelBelow(textAlignChoice, stylePanel, sizer, "Text Align\n", 160);
 
     const wxString layouts[] = {"Horizontally", "Vertically"};
     menuAlignmentRadio = new wxRadioBox(stylePanel, wxID_ANY, "Menu Aligment", wxDefaultPosition,
                                         wxDefaultSize, 2, layouts, 1, wxRA_SPECIFY_COLS);
     sizer->Add(menuAlignmentRadio, 0, 0, 0);
-    menuAlignmentRadio->SetSelection(defaults.menuAlignment);
+    menuAlignmentRadio->SetSelection(static_cast<int>(defaults.menuAlignment));
 
     stylePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, stylePanel, "", placement, 0);

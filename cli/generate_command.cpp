@@ -34,12 +34,13 @@ wxString MenuFileLabel(const wxString& menuFile)
 // whatever it is; a named file only when it is a regular file.
 bool ReadMenuBytes(const wxString& menuFile, std::string& bytes, wxString& problem)
 {
-    std::string whyNot;
-    const bool read = menuFile == kStandardInputName ? ReadWholeStream(STDIN_FILENO, bytes, whyNot)
-                                                     : ReadWholeFile(menuFile, bytes, whyNot);
-    if (!read)
-        problem = wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), whyNot.c_str());
-    return read;
+    FileBytes file = menuFile == kStandardInputName ? ReadWholeStream(STDIN_FILENO) : ReadWholeFile(menuFile);
+    if (file.problem) {
+        problem = wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), file.problem->c_str());
+        return false;
+    }
+    bytes = std::move(file.bytes);
+    return true;
 }
 
 // The item lines of the request: the menu file's, or the default entries numbered from 1.
@@ -147,7 +148,7 @@ bool ReadStartingSite(const wxCmdLineParser& parser, GenerateRequest& request, S
 
 wxString SiteEntryPlace(const GenerateRequest& request, const MenuFinding& finding)
 {
-    return wxString::Format("%s: entry %zu: ", OutputPath(request.siteFolder, site_files::kIndexPage),
+    return wxString::Format("%s: entry %zu: ", OutputPath(request.siteFolder, SiteFileName(SiteFile::IndexPage)),
                             finding.index + 1);
 }
 
@@ -234,9 +235,8 @@ int RunWithToolkit(int argc, wxChar** argv)
     SiteReading site;
     if (!ReadStartingSite(parser, request, site))
         return kExitBadInput;
-    const wxString problem = ReadGenerateOptions(parser, CurrentFolder(), request);
-    if (!problem.empty()) {
-        PrintDiagnostic(problem);
+    if (const std::optional<wxString> problem = ReadGenerateOptions(parser, CurrentFolder(), request)) {
+        PrintDiagnostic(*problem);
         return kExitBadInput;
     }
     return Generate(request, site);

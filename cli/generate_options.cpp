@@ -1,6 +1,8 @@
 #include "cli/generate_options.h"
 
+#include "generator/modern_site_files.h"
 #include "generator/output_file.h"
+#include "generator/site_files.h"
 #include "style/font_family.h"
 
 #include <wx/filename.h>
@@ -9,9 +11,11 @@
 
 namespace {
 
-const char* const kTextAlignNames[] = {"left", "center", "right"};
-const char* const kLayoutNames[] = {"horizontal", "vertical"};
 // In the order of the enumerations they name.
+const char* const kTextAlignNames[] = {TextAlignName(TextAlign::Left), TextAlignName(TextAlign::Center),
+                                       TextAlignName(TextAlign::Right)};
+const char* const kLayoutNames[] = {MenuAlignmentName(MenuAlignment::Horizontal),
+                                    MenuAlignmentName(MenuAlignment::Vertical)};
 const char* const kPageStyleNames[] = {"classic", "modern"};
 const char* const kDirectionNames[] = {"ltr", "rtl"};
 const char* const kTargetSizeNames[] = {"24", "44"};
@@ -64,11 +68,11 @@ wxString Problem(const wxString& option, const wxString& value, const wxString& 
     return wxString::Format("--%s: '%s' %s", option, value, what);
 }
 
-wxString ReadColour(const wxCmdLineParser& parser, const ColourOption& option, StyleSettings& settings)
+std::optional<wxString> ReadColour(const wxCmdLineParser& parser, const ColourOption& option, StyleSettings& settings)
 {
     wxString text;
     if (!parser.Found(option.name, &text))
-        return wxString();
+        return std::nullopt;
     RgbColour colour;
     if (!ParseColourText(text, colour))
         return Problem(option.name, text, "is not a colour of the form #RRGGBB");
@@ -76,7 +80,7 @@ wxString ReadColour(const wxCmdLineParser& parser, const ColourOption& option, S
         settings.*option.colour = colour;
     else
         settings.*option.text = ColourText(colour);
-    return wxString();
+    return std::nullopt;
 }
 
 // Beyond every setting's range; a longer number is read as this.
@@ -104,11 +108,11 @@ bool ReadWholeNumber(const wxString& text, long long& value)
     return true;
 }
 
-wxString ReadNumber(const wxCmdLineParser& parser, const NumberOption& option, StyleSettings& settings)
+std::optional<wxString> ReadNumber(const wxCmdLineParser& parser, const NumberOption& option, StyleSettings& settings)
 {
     wxString text;
     if (!parser.Found(option.name, &text))
-        return wxString();
+        return std::nullopt;
     long long value = 0;
     if (!ReadWholeNumber(text, value))
         return Problem(option.name, text, "is not a whole number");
@@ -116,33 +120,33 @@ wxString ReadNumber(const wxCmdLineParser& parser, const NumberOption& option, S
         return Problem(option.name, text,
                        wxString::Format("is out of range %d to %d", option.range.minimum, option.range.maximum));
     settings.*option.value = static_cast<int>(value);
-    return wxString();
+    return std::nullopt;
 }
 
 // The family goes into menu.css as typed: one that would add rules of its own is refused.
-wxString ReadFontFamily(const wxCmdLineParser& parser, StyleSettings& settings)
+std::optional<wxString> ReadFontFamily(const wxCmdLineParser& parser, StyleSettings& settings)
 {
     wxString text;
     if (!parser.Found("font-family", &text))
-        return wxString();
+        return std::nullopt;
     if (const std::optional<std::string> problem = FontFamilyProblem(text))
         return wxString::Format("--font-family: %s; %s", *problem, kFontFamilyRule);
     settings.fontFamily = text;
-    return wxString();
+    return std::nullopt;
 }
 
 // Finds the value among the names; its index goes into `index`.
 template <size_t count>
-wxString ReadChoice(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
+std::optional<wxString> ReadChoice(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
                     int& index)
 {
     wxString text;
     if (!parser.Found(option, &text))
-        return wxString();
+        return std::nullopt;
     for (size_t at = 0; at < count; ++at) {
         if (text == names[at]) {
             index = static_cast<int>(at);
-            return wxString();
+            return std::nullopt;
         }
     }
     return Problem(option, text, "is not " + NameList(names));
@@ -152,28 +156,28 @@ const NumberOption kCloseDelayOption{"close-delay", "", kCloseDelayRange, &Style
 
 // The modern page style's own options. An enumeration is read through its index in the names.
 template <typename Enumeration, size_t count>
-wxString ReadEnumeration(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
+std::optional<wxString> ReadEnumeration(const wxCmdLineParser& parser, const char* option, const char* const (&names)[count],
                          Enumeration& value)
 {
     int index = static_cast<int>(value);
-    const wxString problem = ReadChoice(parser, option, names, index);
+    const std::optional<wxString> problem = ReadChoice(parser, option, names, index);
     value = static_cast<Enumeration>(index);
     return problem;
 }
 
-wxString ReadModernOptions(const wxCmdLineParser& parser, StyleSettings& settings)
+std::optional<wxString> ReadModernOptions(const wxCmdLineParser& parser, StyleSettings& settings)
 {
-    wxString problem = ReadEnumeration(parser, "page-style", kPageStyleNames, settings.pageStyle);
-    if (problem.empty())
+    std::optional<wxString> problem = ReadEnumeration(parser, "page-style", kPageStyleNames, settings.pageStyle);
+    if (!problem)
         problem = ReadEnumeration(parser, "dir", kDirectionNames, settings.direction);
     int targetIndex = settings.targetSize == kLargeTargetSize ? 1 : 0;
-    if (problem.empty())
+    if (!problem)
         problem = ReadChoice(parser, "target-size", kTargetSizeNames, targetIndex);
     settings.targetSize = targetIndex == 1 ? kLargeTargetSize : kSmallTargetSize;
-    if (problem.empty())
+    if (!problem)
         problem = ReadNumber(parser, kCloseDelayOption, settings);
     wxString language;
-    if (problem.empty() && parser.Found("lang", &language)) {
+    if (!problem && parser.Found("lang", &language)) {
         if (!language.IsAscii() || !IsLanguageTag(language.ToStdString()))
             return Problem("lang", language, "is not a language tag (letters, digits and hyphens, such as en or pt-BR)");
         settings.language = language.ToStdString();
@@ -181,7 +185,7 @@ wxString ReadModernOptions(const wxCmdLineParser& parser, StyleSettings& setting
     return problem;
 }
 
-wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder, StyleSettings& settings)
+std::optional<wxString> ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder, StyleSettings& settings)
 {
     wxString text;
     if (!parser.Found("output", &text)) {
@@ -192,7 +196,7 @@ wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder
     if (!IsOutputDirectoryGiven(text))
         return "--output: no output directory given";
     settings.outputDirectory = text;
-    return wxString();
+    return std::nullopt;
 }
 
 }  // namespace
@@ -200,11 +204,15 @@ wxString ReadOutput(const wxCmdLineParser& parser, const wxString& currentFolder
 void DescribeGenerateOptions(wxCmdLineParser& parser)
 {
     parser.SetSwitchChars("-");
-    parser.AddUsageText("Writes the files of an Orrelis menu site: in the classic page style index.html, "
-                        "menu.css, dynMenu.js, browserdetect.js and four background images; in the modern "
-                        "one index.html, nav.css and nav.js.");
+    const wxString modernSheet = ModernSiteFileName(ModernSiteFile::StyleSheet);
+    const wxString modernScript = ModernSiteFileName(ModernSiteFile::Script);
+    parser.AddUsageText(wxString::Format("Writes the files of an Orrelis menu site: in the classic page style %s, "
+                                         "%s, %s, %s and four background images; in the modern one %s, %s and %s.",
+                                         SiteFileName(SiteFile::IndexPage), SiteFileName(SiteFile::StyleSheet),
+                                         SiteFileName(SiteFile::MenuScript), SiteFileName(SiteFile::BrowserDetectScript),
+                                         ModernSiteFileName(ModernSiteFile::IndexPage), modernSheet, modernScript));
     const StyleSettings defaults;
-    parser.AddOption("o", "output", "the output directory (default: ./Output)");
+    parser.AddOption("o", "output", wxString::Format("the output directory (default: ./%s)", kDefaultOutputFolder));
     parser.AddLongOption("menu-colour", "menu background, #RRGGBB (default " + ColourText(defaults.menuColour) + ")");
     parser.AddLongOption("hover-colour", "hover background, #RRGGBB (default " + ColourText(defaults.hoverColour) + ")");
     parser.AddLongOption("background-colour", "page background, #RRGGBB (default: none)");
@@ -215,11 +223,12 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
                                                            option.range.minimum, option.range.maximum,
                                                            defaults.*option.value));
     parser.AddLongOption("font-family", "CSS font family (default " + defaults.fontFamily + ")");
-    parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, defaults.textAlign));
-    parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, defaults.menuAlignment));
+    parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, static_cast<int>(defaults.textAlign)));
+    parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, static_cast<int>(defaults.menuAlignment)));
     parser.AddLongSwitch("no-dummy-text", "leave the placeholder text out of the page");
-    parser.AddLongOption("page-style", "classic: the menu.css, two scripts and four images of old; modern: an "
-                                       "accessible, responsive page with nav.css and nav.js (default classic)");
+    parser.AddLongOption("page-style", wxString::Format("classic: the %s, two scripts and four images of old; modern: an "
+                                                       "accessible, responsive page with %s and %s (default classic)",
+                                                       SiteFileName(SiteFile::StyleSheet), modernSheet, modernScript));
     parser.AddLongOption("lang", "modern style: the page's language tag (default " + defaults.language + ")");
     parser.AddLongOption("dir", "modern style: text direction, " + ChoiceHelp(kDirectionNames, static_cast<int>(defaults.direction)));
     parser.AddLongOption("target-size", wxString::Format("modern style: least size of a link or toggle in CSS "
@@ -238,26 +247,26 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
     parser.AddParam("MENU-FILE", wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
 }
 
-wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
+std::optional<wxString> ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
                              GenerateRequest& request)
 {
     StyleSettings& settings = request.settings;
-    wxString problem = ReadOutput(parser, currentFolder, settings);
+    std::optional<wxString> problem = ReadOutput(parser, currentFolder, settings);
     for (const ColourOption& option : kColourOptions)
-        if (problem.empty())
+        if (!problem)
             problem = ReadColour(parser, option, settings);
     for (const NumberOption& option : kNumberOptions)
-        if (problem.empty())
+        if (!problem)
             problem = ReadNumber(parser, option, settings);
-    if (problem.empty())
-        problem = ReadChoice(parser, "text-align", kTextAlignNames, settings.textAlign);
-    if (problem.empty())
-        problem = ReadChoice(parser, "layout", kLayoutNames, settings.menuAlignment);
-    if (problem.empty())
+    if (!problem)
+        problem = ReadEnumeration(parser, "text-align", kTextAlignNames, settings.textAlign);
+    if (!problem)
+        problem = ReadEnumeration(parser, "layout", kLayoutNames, settings.menuAlignment);
+    if (!problem)
         problem = ReadFontFamily(parser, settings);
-    if (problem.empty())
+    if (!problem)
         problem = ReadModernOptions(parser, settings);
-    if (!problem.empty())
+    if (problem)
         return problem;
 
     if (parser.Found("no-dummy-text"))
@@ -267,5 +276,5 @@ wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& curr
     request.quiet = parser.Found("quiet");
     if (parser.GetParamCount() > 0)
         request.menuFile = parser.GetParam(0);
-    return wxString();
+    return std::nullopt;
 }

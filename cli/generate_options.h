@@ -2,6 +2,8 @@
 // The command line of orrelis-generate: which options it takes, and how their texts become
 // the same settings record that the main window fills from its controls.
 
+#include <optional>
+
 #include <wx/cmdline.h>
 #include <wx/string.h>
 
@@ -21,7 +23,7 @@ struct GenerateRequest {
 void DescribeGenerateOptions(wxCmdLineParser& parser);
 
 // Reads a parsed command line into the request, each given option over the settings that the
-// request already holds. Returns an empty text when every value is valid, else one line
-// naming the option and what is wrong with its value.
-wxString ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
+// request already holds. None when every value is valid, else one line naming the option and
+// what is wrong with its value.
+std::optional<wxString> ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
                              GenerateRequest& request);

@@ -1,4 +1,5 @@
 #include "generator/modern_menu_tree.h"
+#include "menu/menu_depth.h"
 
 #include <algorithm>
 

@@ -113,7 +113,7 @@ const char* DirectionValue(TextDirection direction)
 
 bool IsCurrentPageLink(std::wstring_view link)
 {
-    const std::string_view page = site_files::kIndexPage;
+    const std::string_view page = SiteFileName(SiteFile::IndexPage);
     return link.size() == page.size() && std::equal(page.begin(), page.end(), link.begin());
 }
 

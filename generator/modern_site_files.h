@@ -16,7 +16,7 @@ constexpr const char* ModernSiteFileName(ModernSiteFile file)
 {
     switch (file) {
     case ModernSiteFile::IndexPage:
-        return site_files::kIndexPage;
+        return SiteFileName(SiteFile::IndexPage);
     case ModernSiteFile::StyleSheet:
         return "nav.css";
     case ModernSiteFile::Script:

@@ -6,6 +6,7 @@
 #include "generator/modern_site_files.h"
 #include "generator/modern_style_sheet_builder.h"
 #include "style/font_family.h"
+#include "menu/menu_depth.h"
 
 #include <cstring>
 #include <functional>
@@ -283,7 +284,7 @@ public:
         ReadSettings();
         // After the settings: the font family may hold anything, the layout's comment too.
         if (sheet.find(kModernVerticalLayout, rulesStart) != std::string_view::npos)
-            settings.menuAlignment = MenuVertical;
+            settings.menuAlignment = MenuAlignment::Vertical;
         StyleSheetReading reading;
         reading.settings = settings;
         reading.problem = FirstDifference(sheet, BuildModernStyleSheet(ViewEntries(entries), settings));
@@ -357,9 +358,9 @@ private:
             Note("font size", settings.fontSize, line, InRange(kFontSizeRange));
             break;
         case Setting::Align:
-            for (const int index : {TextAlignLeft, TextAlignCenter, TextAlignRight})
-                if (value == LogicalTextAlign(index))
-                    settings.textAlign = index;
+            for (const TextAlign align : kTextAligns)
+                if (value == LogicalTextAlign(align))
+                    settings.textAlign = align;
             break;
         case Setting::Font:
             settings.fontFamily = wxString::FromUTF8(value.data(), value.size());
@@ -429,9 +430,9 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
         reading.problem = std::move(problem);
         return reading;
     };
-    const auto cannotRead = [](const std::string& whyNot) {
+    const auto cannotRead = [](const std::string& why) {
         ReadProblem problem;
-        problem.reason = "cannot be read (" + whyNot + ")";
+        problem.reason = "cannot be read (" + why + ")";
         return problem;
     };
 
@@ -439,10 +440,10 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
     if (pageReading.problem)
         return failed(ModernSiteFile::IndexPage, *pageReading.problem);
 
-    std::string bytes;
-    std::string whyNot;
-    if (!load(ModernSiteFileName(ModernSiteFile::StyleSheet), bytes, whyNot))
-        return failed(ModernSiteFile::StyleSheet, cannotRead(whyNot));
+    FileBytes file = load(ModernSiteFileName(ModernSiteFile::StyleSheet));
+    if (file.problem)
+        return failed(ModernSiteFile::StyleSheet, cannotRead(*file.problem));
+    std::string bytes = std::move(file.bytes);
     const StyleSheetReading sheet = ReadModernStyleSheet(bytes, pageReading.entries);
     if (sheet.problem)
         return failed(ModernSiteFile::StyleSheet, *sheet.problem);
@@ -453,9 +454,10 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
         return failed(ModernSiteFile::StyleSheet, problem);
     }
 
-    bytes.clear();
-    if (!load(ModernSiteFileName(ModernSiteFile::Script), bytes, whyNot))
-        return failed(ModernSiteFile::Script, cannotRead(whyNot));
+    file = load(ModernSiteFileName(ModernSiteFile::Script));
+    if (file.problem)
+        return failed(ModernSiteFile::Script, cannotRead(*file.problem));
+    bytes = std::move(file.bytes);
     if (std::optional<ReadProblem> problem = FirstDifference(bytes, ModernScriptText()))
         return failed(ModernSiteFile::Script, *problem);
 

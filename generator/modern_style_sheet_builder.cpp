@@ -106,12 +106,12 @@ std::string ColourValue(const wxString& chosen, const std::string& keyword)
     return chosen.empty() ? keyword : chosen.ToStdString();
 }
 
-const char* JustifyContent(int textAlign)
+const char* JustifyContent(TextAlign textAlign)
 {
     switch (textAlign) {
-    case TextAlignLeft:
+    case TextAlign::Left:
         return "flex-start";
-    case TextAlignRight:
+    case TextAlign::Right:
         return "flex-end";
     default:
         return "center";
@@ -140,14 +140,14 @@ std::string AlphaText(int transparency)
     return DecimalText(transparency, 100);
 }
 
-const char* LogicalTextAlign(int textAlign)
+const char* LogicalTextAlign(TextAlign textAlign)
 {
     switch (textAlign) {
-    case TextAlignLeft:
+    case TextAlign::Left:
         return "start";
-    case TextAlignCenter:
+    case TextAlign::Center:
         return "center";
-    case TextAlignRight:
+    case TextAlign::Right:
         return "end";
     default:
         return "";
@@ -163,7 +163,7 @@ std::string BuildModernStyleSheet(const std::vector<MenuEntryView>& entries, con
 {
     const PaintedColours painted = PaintedColoursOf(settings);
     const RgbColour pageText = ReadableTextColour(painted.background, painted.background);
-    const bool vertical = settings.menuAlignment == MenuVertical;
+    const bool vertical = settings.menuAlignment == MenuAlignment::Vertical;
 
     std::string sheet = kModernSettingsStart;
     AppendSetting(sheet, "menu", RgbaText(settings.menuColour, settings.transparency));

@@ -28,9 +28,9 @@ extern const char kBorderColourKeyword[];    // the border: the text's own colou
 std::string RemText(int pixels);
 // The transparency as an alpha value: 90 gives "0.9", 100 gives "1".
 std::string AlphaText(int transparency);
-// "start", "center" or "end" for the text alignment indexes (left and right are the reading
-// direction's start and end, so they swap on a right-to-left page); "" for any other.
-const char* LogicalTextAlign(int textAlign);
+// "start", "center" or "end" for the text alignments (left and right are the reading
+// direction's start and end, so they swap on a right-to-left page); "" for any other value.
+const char* LogicalTextAlign(TextAlign textAlign);
 
 // "black" or "white".
 const char* ColourKeyword(const RgbColour& colour);

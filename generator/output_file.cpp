@@ -119,8 +119,10 @@ const char* SizeLimitText()
 // goes straight into it. Whatever comes beyond is read into blocks that are joined on at the
 // end, so an endless input is refused once it has filled the limit, without ever being
 // copied to a larger buffer on the way.
-bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string& whyNot)
+FileBytes ReadToEnd(int descriptor, size_t expected)
 {
+    FileBytes file;
+    std::string& bytes = file.bytes;
     constexpr size_t kBlock = size_t(1) << 20;
     constexpr size_t kMost = static_cast<size_t>(kLargestFileRead);
     bytes.resize(std::min(std::max(expected + 1, kBlock), kMost + 1));
@@ -138,9 +140,9 @@ bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string&
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0) {
-            whyNot = std::strerror(errno);
+            file.problem = std::strerror(errno);
             bytes.clear();
-            return false;
+            return file;
         }
         if (count == 0)
             break;
@@ -148,14 +150,14 @@ bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string&
         room -= static_cast<size_t>(count);
         total += static_cast<size_t>(count);
         if (total > kMost) {
-            whyNot = SizeLimitText();
+            file.problem = SizeLimitText();
             bytes.clear();
-            return false;
+            return file;
         }
     }
     if (blocks.empty()) {
         bytes.resize(total);
-        return true;
+        return file;
     }
     // Every block is full but the last.
     bytes.reserve(total);
@@ -163,7 +165,7 @@ bool ReadToEnd(int descriptor, size_t expected, std::string& bytes, std::string&
         bytes.append(blocks[index].get(), index + 1 < blocks.size() ? kBlock : kBlock - room);
         blocks[index].reset();
     }
-    return true;
+    return file;
 }
 
 const char kNotRegularFile[] = "not a regular file";
@@ -177,12 +179,12 @@ wxString OutputPath(const wxString& directory, const wxString& fileName)
 
 wxString DefaultOutputDirectory(const wxString& workingDirectory)
 {
-    return workingDirectory.empty() ? wxString() : OutputPath(workingDirectory, "Output");
+    return workingDirectory.empty() ? wxString() : OutputPath(workingDirectory, kDefaultOutputFolder);
 }
 
 wxString PageAddress(const wxString& directory)
 {
-    return "file://" + OutputPath(directory, site_files::kIndexPage);
+    return "file://" + OutputPath(directory, SiteFileName(SiteFile::IndexPage));
 }
 
 bool IsOutputDirectoryGiven(const wxString& directory)
@@ -316,45 +318,40 @@ void RemoveUnfinishedFileOnSignals()
     }
 }
 
-bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot)
+FileBytes ReadWholeFile(const wxString& path)
 {
-    bytes.clear();
+    FileBytes file;
     const wxCharBuffer name = path.fn_str();
     // Looked at before it is opened: opening a device may do something, and a named pipe
     // would wait for a writer.
     struct stat status {};
-    if (stat(name, &status) != 0) {
-        whyNot = std::strerror(errno);
-        return false;
-    }
-    if (S_ISDIR(status.st_mode)) {
-        whyNot = std::strerror(EISDIR);
-        return false;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        whyNot = kNotRegularFile;
-        return false;
-    }
+    if (stat(name, &status) != 0)
+        file.problem = std::strerror(errno);
+    else if (S_ISDIR(status.st_mode))
+        file.problem = std::strerror(EISDIR);
+    else if (!S_ISREG(status.st_mode))
+        file.problem = kNotRegularFile;
+    if (file.problem)
+        return file;
     const int descriptor = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor == -1) {
-        whyNot = std::strerror(errno);
-        return false;
+        file.problem = std::strerror(errno);
+        return file;
     }
     // What was opened, which may have been swapped since it was looked at.
-    bool read = false;
     if (fstat(descriptor, &status) != 0)
-        whyNot = std::strerror(errno);
+        file.problem = std::strerror(errno);
     else if (!S_ISREG(status.st_mode))
-        whyNot = kNotRegularFile;
+        file.problem = kNotRegularFile;
     else if (static_cast<std::uint64_t>(status.st_size) > kLargestFileRead)
-        whyNot = SizeLimitText();
+        file.problem = SizeLimitText();
     else
-        read = ReadToEnd(descriptor, static_cast<size_t>(status.st_size), bytes, whyNot);
+        file = ReadToEnd(descriptor, static_cast<size_t>(status.st_size));
     close(descriptor);
-    return read;
+    return file;
 }
 
-bool ReadWholeStream(int descriptor, std::string& bytes, std::string& whyNot)
+FileBytes ReadWholeStream(int descriptor)
 {
-    return ReadToEnd(descriptor, 0, bytes, whyNot);
+    return ReadToEnd(descriptor, 0);
 }

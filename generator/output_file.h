@@ -13,6 +13,7 @@
 // refused before it fills the memory.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -20,8 +21,9 @@
 // directory, the path separator, the file name; nothing trimmed, the separator always added.
 wxString OutputPath(const wxString& directory, const wxString& fileName);
 
-// The folder a run writes into when none is chosen: "Output" in the working folder; empty
+// The folder a run writes into when none is chosen: this one in the working folder; empty
 // when the working folder is not known.
+constexpr char kDefaultOutputFolder[] = "Output";
 wxString DefaultOutputDirectory(const wxString& workingDirectory);
 
 // The address of the generated page in the folder: "file://" and the page's path (for an
@@ -95,11 +97,16 @@ void RemoveUnfinishedFileOnSignals();
 // A menu or site file larger than this is refused unread.
 constexpr std::uint64_t kLargestFileRead = std::uint64_t(1) << 30;
 
-// Reads the regular file at `path` whole into `bytes` (which it replaces). False, with the
-// reason in plain words in `whyNot`, when it cannot be opened or read, is not a regular file
-// or is larger than kLargestFileRead.
-bool ReadWholeFile(const wxString& path, std::string& bytes, std::string& whyNot);
+// A whole file's bytes, or why they cannot be had.
+struct FileBytes {
+    std::string bytes;                   // empty when there is a problem
+    std::optional<std::string> problem;  // in plain words, without the file's name
+};
+
+// Reads the regular file at `path` whole. A problem when it cannot be opened or read, is not a
+// regular file or is larger than kLargestFileRead.
+FileBytes ReadWholeFile(const wxString& path);
 
 // Reads an open descriptor to its end the same way, for standard input: whatever it is (a
 // pipe, a terminal, a file), it is read up to kLargestFileRead bytes and refused beyond them.
-bool ReadWholeStream(int descriptor, std::string& bytes, std::string& whyNot);
+FileBytes ReadWholeStream(int descriptor);

@@ -3,6 +3,7 @@
 #include "generator/latin1_text.h"
 #include "generator/page_texts.h"
 #include "menu/item_line.h"
+#include "menu/menu_depth.h"
 
 #include <cstring>
 
@@ -13,7 +14,7 @@ size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
 {
     const size_t longestFragment =
         LongestOpeningPiece() + std::strlen(kAfterLink) + std::strlen(EntryEnd(0));
-    size_t length = std::strlen(kPageHead) + std::strlen(kMenuStart) +
+    size_t length = ClassicPageHead().size() + std::strlen(kMenuStart) +
                     std::strlen(MenuClosing(kDeepestDepth)) + std::strlen(kDummyText) +
                     std::strlen(kPageEnd);
     for (const MenuEntryView& entry : entries)
@@ -27,7 +28,7 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
 {
     std::string page;
     page.reserve(EstimatedPageLength(entries));
-    page += kPageHead;
+    page += ClassicPageHead();
     page += kMenuStart;
 
     int previousDepth = 0;

@@ -3,6 +3,7 @@
 #include "generator/latin1_text.h"
 #include "generator/page_builder.h"
 #include "generator/page_texts.h"
+#include "menu/menu_depth.h"
 
 #include <algorithm>
 #include <cstring>
@@ -46,7 +47,7 @@ public:
 
     PageReading Read()
     {
-        const std::string start = std::string(kPageHead) + kMenuStart;
+        const std::string start = ClassicPageHead() + kMenuStart;
         if (!StartsWithAt(page, 0, start))
             return Failed(ProblemAt(page, CommonPrefixLength(page, start)));
         position = start.size();

@@ -1,18 +1,25 @@
 #include "generator/page_texts.h"
 
+#include "generator/site_files.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
+#include "menu/menu_depth.h"
 
 #include <cstring>
 
-const char kPageHead[] =
-    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
-    "<html>\n<head>\n<link rel=\"stylesheet\" href=\"menu.css\" />\n"
-    "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
-    "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n"
-    "<title>Generated CSS Menu</title>\n"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />\n"
-    "</head>\n<body onload=\"initMenu(); hideload(); \">\n\n";
+const std::string& ClassicPageHead()
+{
+    static const std::string head =
+        std::string("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
+                    "<html>\n<head>\n<link rel=\"stylesheet\" href=\"") +
+        SiteFileName(SiteFile::StyleSheet) + "\" />\n<script type=\"text/javascript\" src=\"" +
+        SiteFileName(SiteFile::MenuScript) + "\"></script>\n<script type=\"text/javascript\" src=\"" +
+        SiteFileName(SiteFile::BrowserDetectScript) + "\"></script>\n"
+        "<title>Generated CSS Menu</title>\n"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />\n"
+        "</head>\n<body onload=\"initMenu(); hideload(); \">\n\n";
+    return head;
+}
 
 const char kMenuStart[] = "<div id=\"navi\">\n<ul id=\"menu\">";
 

@@ -6,7 +6,7 @@
 #include <string>
 
 // Everything before the menu: the head and the opening of the body, up to its blank line.
-extern const char kPageHead[];
+const std::string& ClassicPageHead();
 // The start of the menu; the first entry's opening piece supplies the line feed after it.
 extern const char kMenuStart[];
 // Between an entry's link and its title.

@@ -51,10 +51,12 @@ SiteReading Failed(SiteFile file, const std::string& reason)
 // Loads one file; a file that cannot be loaded is a problem named by the file.
 std::optional<SiteReading> Load(const SiteFileLoader& load, SiteFile file, std::string& bytes)
 {
-    std::string whyNot;
-    if (load(file, bytes, whyNot))
+    FileBytes loaded = load(file);
+    if (!loaded.problem) {
+        bytes = std::move(loaded.bytes);
         return std::nullopt;
-    return Failed(file, "cannot be read (" + whyNot + ")");
+    }
+    return Failed(file, "cannot be read (" + *loaded.problem + ")");
 }
 
 std::string ColourWords(const RgbColour& colour)
@@ -135,21 +137,18 @@ SiteReading ReadSite(const SiteFileLoader& load)
 
 SiteReading ReadSiteOfEitherStyle(const NamedSiteFileLoader& load)
 {
-    std::string page;
-    std::string whyNot;
-    if (load(site_files::kIndexPage, page, whyNot) && IsModernPage(page))
-        return ReadModernSite(page, load);
-    return ReadSite([&load](SiteFile file, std::string& bytes, std::string& whyNot) {
-        return load(SiteFileName(file), bytes, whyNot);
-    });
+    const FileBytes page = load(SiteFileName(SiteFile::IndexPage));
+    if (!page.problem && IsModernPage(page.bytes))
+        return ReadModernSite(page.bytes, load);
+    return ReadSite([&load](SiteFile file) { return load(SiteFileName(file)); });
 }
 
 SiteReading ReadSiteFolder(const wxString& folder)
 {
     // A run that is writing into the folder is waited for: no file is read from two runs.
     const FolderReadLock lock(folder);
-    return ReadSiteOfEitherStyle([&folder](const std::string& name, std::string& bytes, std::string& whyNot) {
-        return ReadWholeFile(OutputPath(folder, wxString::FromUTF8(name.c_str())), bytes, whyNot);
+    return ReadSiteOfEitherStyle([&folder](const std::string& name) {
+        return ReadWholeFile(OutputPath(folder, wxString::FromUTF8(name.c_str())));
     });
 }
 

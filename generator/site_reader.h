@@ -14,13 +14,14 @@
 
 #include <wx/string.h>
 
+#include "generator/output_file.h"
 #include "generator/read_problem.h"
 #include "generator/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
-// Gives the bytes of one file of the site, or false with why it cannot be read.
-using SiteFileLoader = std::function<bool(SiteFile file, std::string& bytes, std::string& whyNot)>;
+// Gives the bytes of one file of the site, or why it cannot be read.
+using SiteFileLoader = std::function<FileBytes(SiteFile file)>;
 
 struct SiteReading {
     std::vector<ItemLine> entries;  // in page order
@@ -30,8 +31,8 @@ struct SiteReading {
 
 SiteReading ReadSite(const SiteFileLoader& load);
 
-// Gives the bytes of a file of the site by its name, or false with why it cannot be read.
-using NamedSiteFileLoader = std::function<bool(const std::string& name, std::string& bytes, std::string& whyNot)>;
+// Gives the bytes of a file of the site by its name, or why it cannot be read.
+using NamedSiteFileLoader = std::function<FileBytes(const std::string& name)>;
 
 // Reads a site of either page style, told by its index.html: the classic files as ReadSite
 // reads them, or the modern ones (see modern_site_reader.h).

@@ -18,11 +18,6 @@ const char kNotGenerated[] = " hasn't been generated.\n";
 const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
 const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into ";
 
-bool IsImage(SiteFile file)
-{
-    return file >= SiteFile::LinkBackgroundJpeg;
-}
-
 std::string EncodeImage(SiteFile file, const StyleSettings& settings)
 {
     const bool hover = file == SiteFile::HoverBackgroundJpeg || file == SiteFile::HoverBackgroundPng;
@@ -43,7 +38,7 @@ const char* ResultText(SiteFile file, WriteOutcome outcome)
 // The style sheet that holds the font family.
 const char* StyleSheetName(PageStyle style)
 {
-    return style == PageStyle::Modern ? ModernSiteFileName(ModernSiteFile::StyleSheet) : site_files::kStyleSheet;
+    return style == PageStyle::Modern ? ModernSiteFileName(ModernSiteFile::StyleSheet) : SiteFileName(SiteFile::StyleSheet);
 }
 
 }  // namespace
@@ -65,14 +60,14 @@ std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entri
     }
 }
 
-wxString NothingToWrite(const StyleSettings& settings)
+std::optional<wxString> NothingToWrite(const StyleSettings& settings)
 {
     if (!IsOutputDirectoryGiven(settings.outputDirectory))
-        return kNoOutputDirectory;
+        return wxString(kNoOutputDirectory);
     if (const std::optional<std::string> problem = FontFamilyProblem(settings.fontFamily))
         return wxString(kFontFamilyRefused) + StyleSheetName(settings.pageStyle) + ": " + *problem + "; " +
                kFontFamilyRule + ".\n";
-    return wxString();
+    return std::nullopt;
 }
 
 SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink,
@@ -87,11 +82,10 @@ SiteRun::SiteRun(SiteRun&&) = default;
 
 bool SiteRun::RefusedToWrite() const
 {
-    const wxString refusal = NothingToWrite(settings);
-    if (refusal.empty())
-        return false;
-    sink(refusal);
-    return true;
+    const std::optional<wxString> refusal = NothingToWrite(settings);
+    if (refusal)
+        sink(*refusal);
+    return refusal.has_value();
 }
 
 const OutputFolder& SiteRun::Folder() const
@@ -120,8 +114,7 @@ bool SiteRun::Write(SiteFile file) const
     // An image that could not be encoded is not written at all.
     const WriteOutcome outcome = IsImage(file) && bytes.empty() ? WriteOutcome::NotCreated
                                                                  : Folder().WriteWholeFile(SiteFileName(file), bytes);
-    if (const char* result = ResultText(file, outcome))
-        sink(path + result);
+    sink(path + ResultText(file, outcome));
     return outcome == WriteOutcome::Complete;
 }
 
@@ -153,8 +146,8 @@ bool SiteRun::WriteAll() const
         for (const ModernSiteFile file : kModernRunOrder)
             allWritten = WriteModern(file) && allWritten;
     } else {
-        for (size_t index = 0; index < site_files::kFileCount; ++index)
-            allWritten = Write(SiteFileAt(index)) && allWritten;
+        for (const SiteFileEntry& entry : kSiteFiles)
+            allWritten = Write(entry.file) && allWritten;
     }
     WarnOfOtherStyleFiles();
     return allWritten;

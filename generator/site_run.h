@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,5 +74,5 @@ private:
 
 // The line that a run gives instead of writing anything, when the settings cannot be written:
 // no output directory is given, or the font family would add rules of its own to the style
-// sheet. Empty when the run can write.
-wxString NothingToWrite(const StyleSettings& settings);
+// sheet. None when the run can write.
+std::optional<wxString> NothingToWrite(const StyleSettings& settings);

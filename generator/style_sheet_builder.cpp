@@ -1,30 +1,23 @@
 #include "generator/style_sheet_builder.h"
 
 #include "generator/latin1_text.h"
+#include "generator/site_files.h"
+#include "generator/style_sheet_texts.h"
 
 namespace {
 
 const char kSheetHeader[] = "/* CSS generated with Orrelis by Corvath */\n";
 
-}  // namespace
-
-const char* TextAlignValue(int index)
+std::string BackgroundOf(SiteFile image)
 {
-    switch (index) {
-    case TextAlignLeft:
-        return "left";
-    case TextAlignCenter:
-        return "center";
-    case TextAlignRight:
-        return "right";
-    default:
-        return "";
-    }
+    return std::string("background: url(") + SiteFileName(image) + ");";
 }
+
+}  // namespace
 
 std::string BuildStyleSheet(const StyleSettings& settings)
 {
-    const bool vertical = settings.menuAlignment == MenuVertical;
+    const bool vertical = settings.menuAlignment == MenuAlignment::Vertical;
     // Widened so that the derived measures of any int width cannot overflow.
     const long long width = settings.itemWidth;
     const std::string itemWidth = std::to_string(width);
@@ -35,20 +28,19 @@ std::string BuildStyleSheet(const StyleSettings& settings)
     const std::string background = CssLatin1(settings.backgroundColourText);
     const std::string fontColour = CssLatin1(settings.fontColourText);
     // The colour is always followed by one space, so an unchosen colour leaves two.
-    const std::string border = "border:1px " + CssLatin1(settings.borderColourText) + " solid;";
-    const std::string textAlign = TextAlignValue(settings.textAlign);
+    const std::string border = kBorderColourStart + CssLatin1(settings.borderColourText) + kBorderColourEnd;
+    const std::string textAlign = TextAlignName(settings.textAlign);
 
     std::string sheet(kSheetHeader);
 
-    sheet += "body {background:" + background + ";font-family:" + CssLatin1(settings.fontFamily)
-        + ";margin-top:8%;font-size:" + std::to_string(settings.fontSize)
-        + "px;}\n#navi {display:none;";
+    sheet += kBackgroundStart + background + kFontFamilyStart + CssLatin1(settings.fontFamily)
+        + kFontSizeStart + std::to_string(settings.fontSize) + "px;}\n" + kNaviStart;
     if (vertical)
-        sheet += "float:left;width:" + std::to_string(width + kNaviColumnExtra) + "px;";
+        sheet += kVerticalNaviWidth + std::to_string(width + kNaviColumnExtra) + "px;";
 
-    sheet += "}\n.menu {position:absolute;top:3em;left:3em;";
+    sheet += std::string("}\n") + kMenuRuleStart + "position:absolute;top:3em;left:3em;";
     sheet += "display:block;margin:0;padding:0;";
-    sheet += "width:" + menuWidth + "px;}\n.menu ul{position:absolute;display:block;";
+    sheet += kWidthStart + menuWidth + "px;}\n.menu ul{position:absolute;display:block;";
     sheet += "width:" + listWidth + "px;margin:0;padding:0;}\n";
 
     sheet += ".menu li ul{visibility:hidden;";
@@ -65,22 +57,22 @@ std::string BuildStyleSheet(const StyleSettings& settings)
     sheet += "* html .menu li li{display:inline;}\n";
 
     // First styling of the links: JPEG backgrounds and the opacity filter.
-    sheet += ".menu a {text-align:" + textAlign + ";background: url(link_bg.jpg);";
-    sheet += "filter:Alpha(opacity=" + std::to_string(settings.transparency) + ");" + border
-        + "color:" + fontColour + ";display:block;width:" + itemWidth
+    sheet += kTextAlignStart + textAlign + kValueEnd + BackgroundOf(SiteFile::LinkBackgroundJpeg);
+    sheet += kOpacityStart + std::to_string(settings.transparency) + ");" + border
+        + kFontColourStart + fontColour + ";display:block;width:" + itemWidth
         + "px;text-decoration:none;padding:2px 0;";
     sheet += "margin:1px;font-weight:bold;}\n";
-    sheet += ".menu a:hover {background: url(hover_bg.jpg);";
+    sheet += ".menu a:hover {" + BackgroundOf(SiteFile::HoverBackgroundJpeg);
     sheet += border + "}\n";
     sheet += ".menu a:focus {background-color: #aaf;}\n";
     sheet += ".menu span {display:none;}\n";
 
     // Second styling under a child selector: PNG backgrounds carry the transparency instead.
-    sheet += "div[id=\"navi\"]>.menu a {text-align:" + textAlign + ";background: url(link_bg.png);";
+    sheet += "div[id=\"navi\"]>.menu a {text-align:" + textAlign + ";" + BackgroundOf(SiteFile::LinkBackgroundPng);
     sheet += border + "color:" + fontColour + ";display:block;width:" + itemWidth
         + "px;text-decoration:none;padding:2px 0;margin:1px;}\n";
     sheet += "div[id=\"navi\"]>.menu a:hover {" + border;
-    sheet += "background: url(hover_bg.png);}\n";
+    sheet += BackgroundOf(SiteFile::HoverBackgroundPng) + "}\n";
 
     if (vertical)
         sheet += "#content {margin-left:" + std::to_string(width + kContentOffsetExtra)

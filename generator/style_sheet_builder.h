@@ -17,8 +17,5 @@ constexpr int kHorizontalMenuExtra = 20;
 // An item's width plus its 1px border and 1px margin on both sides.
 constexpr int kListItemExtra = 4;
 
-// "text-align:" values for the choice indexes 0, 1, 2; any other index writes nothing.
-const char* TextAlignValue(int index);
-
 // The whole style sheet as the bytes to write.
 std::string BuildStyleSheet(const StyleSettings& settings);

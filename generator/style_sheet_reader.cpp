@@ -2,6 +2,7 @@
 
 #include "generator/latin1_text.h"
 #include "generator/style_sheet_builder.h"
+#include "generator/style_sheet_texts.h"
 
 #include <cstring>
 #include <string>
@@ -9,21 +10,8 @@
 
 namespace {
 
-// The texts just before each value, in the order the sheet first holds the values. The font
-// family may hold anything, so it runs to the last place where the font size is introduced.
-const char kBackgroundStart[] = "body {background:";
-const char kFontFamilyStart[] = ";font-family:";
-const char kFontSizeStart[] = ";margin-top:8%;font-size:";
-const char kNaviStart[] = "#navi {display:none;";
-const char kVerticalNaviWidth[] = "float:left;width:";
-const char kMenuRuleStart[] = ".menu {";
-const char kWidthStart[] = "width:";
-const char kTextAlignStart[] = ".menu a {text-align:";
-const char kOpacityStart[] = "filter:Alpha(opacity=";
-const char kBorderColourStart[] = "border:1px ";
-const char kBorderColourEnd[] = " solid;";
-const char kFontColourStart[] = ";color:";
-const char kValueEnd[] = ";";
+// The font family may hold anything, so it runs to the last place where the font size is
+// introduced.
 
 constexpr size_t kMostDigits = 9;  // any more could overflow an int
 
@@ -113,11 +101,11 @@ void TakeColourText(std::string_view text, wxString& colourText)
         colourText = candidate;
 }
 
-void TakeTextAlign(std::string_view text, int& textAlign)
+void TakeTextAlign(std::string_view text, TextAlign& textAlign)
 {
-    for (const int index : {TextAlignLeft, TextAlignCenter, TextAlignRight})
-        if (text == TextAlignValue(index))
-            textAlign = index;
+    for (const TextAlign align : kTextAligns)
+        if (text == TextAlignName(align))
+            textAlign = align;
 }
 
 class StyleSheetReader {
@@ -169,11 +157,11 @@ private:
         if (!scanner.SkipPast(kNaviStart))
             return;
         if (scanner.SkipHere(kVerticalNaviWidth)) {
-            settings.menuAlignment = MenuVertical;
+            settings.menuAlignment = MenuAlignment::Vertical;
             TakeDerivedWidth(1, kNaviColumnExtra);
             return;
         }
-        settings.menuAlignment = MenuHorizontal;
+        settings.menuAlignment = MenuAlignment::Horizontal;
         if (scanner.SkipPast(kMenuRuleStart) && scanner.SkipPast(kWidthStart))
             TakeDerivedWidth(kHorizontalMenuItems, kHorizontalMenuExtra);
     }

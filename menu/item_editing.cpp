@@ -1,6 +1,7 @@
 #include "menu/item_editing.h"
 
 #include "menu/item_line.h"
+#include "menu/menu_depth.h"
 
 #include <algorithm>
 
@@ -81,11 +82,6 @@ ListEdit MoveBlock(const wxArrayString& lines, int first, int last, int to, int 
 int ItemLineDepth(const wxString& line)
 {
     return ParseItemLine(line).depth;
-}
-
-bool CanNestBelow(int depth)
-{
-    return depth != kDeepestDepth;
 }
 
 int SubtreeEnd(const wxArrayString& lines, int index)

@@ -8,12 +8,10 @@
 
 #include <optional>
 
+#include "menu/menu_depth.h"
+
 // The number of "+" characters anywhere in the line, the depth it parses to.
 int ItemLineDepth(const wxString& line);
-
-// Whether a sub-entry may go below a line of this depth. Only the deepest depth exactly is
-// refused: a line with more "+" (typed by hand) passes, as it always has.
-bool CanNestBelow(int depth);
 
 // One past the last line of the sub-tree that starts at `index`: the first later line that
 // is not deeper than it, or the size of the list.

@@ -8,9 +8,6 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-// The deepest level a menu entry can have; the page holds nothing deeper.
-constexpr int kDeepestDepth = 3;
-
 struct ItemLine {
     int depth = 0;
     wxString title;

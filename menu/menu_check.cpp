@@ -125,16 +125,6 @@ bool HasInnerPlus(const std::wstring_view line)
 
 }  // namespace
 
-bool IsWrittenDepth(int depth)
-{
-    return depth >= 0 && depth <= kDeepestDepth;
-}
-
-bool EntryFollows(int previousDepth, int depth)
-{
-    return IsWrittenDepth(previousDepth) && IsWrittenDepth(depth) && depth <= previousDepth + 1;
-}
-
 std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines)
 {
     std::vector<MenuFinding> findings;

@@ -7,13 +7,7 @@
 #include <vector>
 
 #include "menu/item_line.h"
-
-// Whether the page can hold an entry of this depth at all (0 to the deepest depth).
-bool IsWrittenDepth(int depth);
-
-// Whether an entry of this depth is written after one of previousDepth: both at most the
-// deepest depth, and at most one level deeper than the entry before.
-bool EntryFollows(int previousDepth, int depth);
+#include "menu/menu_depth.h"
 
 struct MenuFinding {
     size_t index;        // the line's place in the list, from 0

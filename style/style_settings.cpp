@@ -50,6 +50,30 @@ bool operator==(const StyleSettings& a, const StyleSettings& b)
            a.targetSize == b.targetSize && a.closeDelay == b.closeDelay;
 }
 
+const char* TextAlignName(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Left:
+        return "left";
+    case TextAlign::Center:
+        return "center";
+    case TextAlign::Right:
+        return "right";
+    }
+    return "";
+}
+
+const char* MenuAlignmentName(MenuAlignment alignment)
+{
+    switch (alignment) {
+    case MenuAlignment::Horizontal:
+        return "horizontal";
+    case MenuAlignment::Vertical:
+        return "vertical";
+    }
+    return "";
+}
+
 bool IsLanguageTag(const std::string& text)
 {
     if (text.empty() || text.size() > kLongestLanguageTag)

@@ -38,8 +38,17 @@ constexpr SettingRange kTransparencyRange{0, 100};
 constexpr SettingRange kItemWidthRange{1, 999};
 constexpr SettingRange kFontSizeRange{8, 72};
 
-enum TextAlignIndex { TextAlignLeft = 0, TextAlignCenter = 1, TextAlignRight = 2 };
-enum MenuAlignmentIndex { MenuHorizontal = 0, MenuVertical = 1 };
+// The alignment of the link texts, in the order the window's choice lists them.
+enum class TextAlign { Left, Center, Right };
+constexpr TextAlign kTextAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
+// The alignment's CSS value, which is also its name on the command line; "" for no alignment.
+const char* TextAlignName(TextAlign align);
+
+// The menu's layout, in the order the window's radio box lists them.
+enum class MenuAlignment { Horizontal, Vertical };
+constexpr MenuAlignment kMenuAlignments[] = {MenuAlignment::Horizontal, MenuAlignment::Vertical};
+// The layout's name on the command line.
+const char* MenuAlignmentName(MenuAlignment alignment);
 
 // Which set of files a run writes: the classic page with its scripts and background images, or
 // the modern standards-mode page with one style sheet and one script.
@@ -71,8 +80,8 @@ struct StyleSettings {
     int itemWidth = 120;            // kItemWidthRange, pixels
     int fontSize = 12;              // kFontSizeRange, pixels
     wxString fontFamily = "verdana,serif";
-    int textAlign = TextAlignCenter;
-    int menuAlignment = MenuHorizontal;
+    TextAlign textAlign = TextAlign::Center;
+    MenuAlignment menuAlignment = MenuAlignment::Horizontal;
     bool dummyText = true;
     wxString outputDirectory;       // as typed; the path separator is appended to it
 

@@ -11,6 +11,7 @@
 #include "generator/script_texts.h"
 #include "generator/site_files.h"
 #include "support/folder_entries.h"
+#include "support/result_lines.h"
 #include "generator/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
@@ -48,8 +49,6 @@ using Outcomes = std::array<Outcome, 8>;
 constexpr Outcome W = Outcome::Written;
 constexpr Outcome NC = Outcome::NotCreated;
 constexpr Outcome CUT = Outcome::Cut;
-
-bool IsImage(size_t index) { return index >= 4; }
 
 void WriteBytes(const std::string& path, const std::string& bytes)
 {
@@ -219,10 +218,10 @@ protected:
     static std::string ExpectedText(const RunCase& c, size_t index)
     {
         const StyleSettings settings;
-        switch (index) {
-        case 0: return BrowserDetectScriptText();
-        case 1: return MenuScriptText();
-        case 2: return BuildIndexPage(c.itemLines(), settings);
+        switch (SiteFileAt(index)) {
+        case SiteFile::BrowserDetectScript: return BrowserDetectScriptText();
+        case SiteFile::MenuScript: return MenuScriptText();
+        case SiteFile::IndexPage: return BuildIndexPage(c.itemLines(), settings);
         default: return BuildStyleSheet(settings);
         }
     }
@@ -234,10 +233,10 @@ protected:
             lines.push_back({true, "Directory '" + directory + "' couldn't be created"});
         for (size_t i = 0; i < 8; ++i) {
             const std::string path = directory + "/" + kRunOrder[i];
-            const std::string failure = path + (i == 3 ? " hasn't been\tgenerated." : " hasn't been generated.");
+            const std::string failure = ResultLine(directory, kRunOrder[i], false);
             switch (c.outcomes[i]) {
             case Outcome::Written:
-                lines.push_back({false, path + " has been generated."});
+                lines.push_back({false, ResultLine(directory, kRunOrder[i], true)});
                 break;
             case Outcome::NotCreated:
                 lines.push_back({true, "can't create file '" + path + "'"});
@@ -324,7 +323,7 @@ TEST_F(BadInputTest, EachRunReportsExactlyWhatWasWritten)
             switch (c.outcomes[i]) {
             case Outcome::Written:
                 EXPECT_TRUE(IsRegularFile(path));
-                if (IsImage(i)) {
+                if (IsImage(SiteFileAt(i))) {
                     const wxImage image(wxString::FromUTF8(path));
                     ASSERT_TRUE(image.IsOk());
                     EXPECT_EQ(image.GetSize(), wxSize(1, 1));

@@ -113,8 +113,8 @@ TEST_F(ColourTest, StyleSettingsOfAFreshWindowAreTheDefaults)
     EXPECT_EQ(settings.itemWidth, 120);
     EXPECT_EQ(settings.fontSize, 12);
     EXPECT_EQ(settings.fontFamily, "verdana,serif");
-    EXPECT_EQ(settings.textAlign, TextAlignCenter);
-    EXPECT_EQ(settings.menuAlignment, MenuHorizontal);
+    EXPECT_EQ(settings.textAlign, TextAlign::Center);
+    EXPECT_EQ(settings.menuAlignment, MenuAlignment::Horizontal);
     EXPECT_TRUE(settings.dummyText);
     EXPECT_EQ(settings.outputDirectory, expected.outputDirectory);
 }
@@ -134,8 +134,8 @@ TEST_F(ColourTest, StyleSettingsFollowEveryControl)
     EXPECT_EQ(settings.itemWidth, 1);
     EXPECT_EQ(settings.fontSize, 72);
     EXPECT_EQ(settings.fontFamily, " Georgia, serif ");
-    EXPECT_EQ(settings.textAlign, TextAlignRight);
-    EXPECT_EQ(settings.menuAlignment, MenuVertical);
+    EXPECT_EQ(settings.textAlign, TextAlign::Right);
+    EXPECT_EQ(settings.menuAlignment, MenuAlignment::Vertical);
     EXPECT_FALSE(settings.dummyText);
     EXPECT_EQ(settings.outputDirectory, "relative/out/");
 }

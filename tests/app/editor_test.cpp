@@ -418,10 +418,12 @@ TEST_F(EditorTest, ClosingWithUngeneratedChangesAsksGenerateDiscardOrCancel)
             EXPECT_TRUE(frame->IsShown());
             EXPECT_EQ(ListLines(), lines);
         }
-        if (c.change)
+        if (c.change) {
             EXPECT_EQ(wxFileName::DirExists(site), c.writes);
-        if (c.writes)
+        }
+        if (c.writes) {
             EXPECT_FALSE(OutputFile(site, "index.html").empty());
+        }
     }
 }
 

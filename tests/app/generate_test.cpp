@@ -20,6 +20,7 @@
 #include <gtk/gtk.h>
 #include <sstream>
 #include <unistd.h>
+#include "support/result_lines.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ protected:
     // The eight result lines of a complete run into `directory` (as typed).
     static std::string SuccessLines(const std::string& directory)
     {
-        std::string lines;
-        for (const char* file : kRunOrder)
-            lines += directory + "/" + file + " has been generated.\n";
-        return lines;
+        return ::SuccessLines(directory, kRunOrder);
     }
 
     TempFolder output;
@@ -110,8 +108,7 @@ TEST_F(GenerateTest, AFolderWithAMissingParentLogsTheErrorsAndStillRetargetsTheL
     for (const char* file : kRunOrder) {
         const std::string path = directory + "/" + file;
         EXPECT_NE(log.find("can't create file '" + path + "'"), std::string::npos) << file;
-        const char* failure = file == std::string("menu.css") ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n";
-        EXPECT_NE(log.find(path + failure), std::string::npos) << file;
+        EXPECT_NE(log.find(ResultLine(directory, file, false) + "\n"), std::string::npos) << file;
     }
     EXPECT_EQ(log.find("has been generated"), std::string::npos);
     EXPECT_EQ(frame->GetViewLink()->GetUrl(), wxString::FromUTF8("file://" + directory + "/index.html"));

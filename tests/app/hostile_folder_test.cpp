@@ -29,6 +29,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include "support/result_lines.h"
 
 namespace {
 
@@ -44,13 +45,12 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 std::string SuccessLine(const std::string& folder, size_t index)
 {
-    return folder + "/" + kRunOrder[index] + " has been generated.";
+    return ResultLine(folder, kRunOrder[index], true);
 }
 
 std::string FailureLine(const std::string& folder, size_t index)
 {
-    const bool styleSheet = SiteFileAt(index) == SiteFile::StyleSheet;
-    return folder + "/" + kRunOrder[index] + (styleSheet ? " hasn't been\tgenerated." : " hasn't been generated.");
+    return ResultLine(folder, kRunOrder[index], false);
 }
 
 // Should a run wait on a named pipe for a reader, this opens the pipe after a few seconds so
@@ -151,7 +151,7 @@ const HostileCase kHostileCases[] = {
          ASSERT_EQ(mkdir((site + "/index.html").c_str(), 0777), 0);
          WriteBytes(site + "/index.html/kept.txt", "kept");
      },
-     {site_files::kIndexPage},
+     {SiteFileName(SiteFile::IndexPage)},
      [](const std::string& site, const std::string&) {
          EXPECT_EQ(EntriesOf(site + "/index.html"), std::set<std::string>{"kept.txt"});
          EXPECT_EQ(ReadFileBytes(site + "/index.html/kept.txt"), "kept");

@@ -107,8 +107,9 @@ TEST_F(RealDesktopTest, PanelsStandRightOfTheTitlesAndFoldingMovesTheNextPanelUp
 TEST_F(RealDesktopTest, EveryTextStandsOutFromItsBackground)
 {
     const bool dark = wxSystemSettings::GetAppearance().IsDark();
-    if (!dark)
+    if (!dark) {
         EXPECT_EQ(frame->GetStylePanel()->GetBackgroundColour(), *wxWHITE) << "the white look stays";
+    }
     frame->SetSize(500, 900);
     PumpEvents(200);
 

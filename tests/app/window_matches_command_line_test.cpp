@@ -48,7 +48,7 @@ TEST_F(WindowMatchesCommandLineTest, VerticalNarrowTranslucentNoDummyTextChosenC
         menu += std::string(line) + "\n";
     }
     frame->GetItemList()->Set(itemLines);
-    frame->GetMenuAlignmentBox()->SetSelection(MenuVertical);
+    frame->GetMenuAlignmentBox()->SetSelection(static_cast<int>(MenuAlignment::Vertical));
     frame->GetItemWidthField()->SetValue(200);
     frame->GetTransparencyField()->SetValue(35);
     frame->GetDummyTextBox()->SetValue(false);

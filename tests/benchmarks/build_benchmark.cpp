@@ -41,7 +41,7 @@ void BuildPageAndStyleSheet(benchmark::State& state)
 {
     const wxArrayString lines = RepeatedDefaultLines(static_cast<size_t>(state.range(0)));
     StyleSettings settings;
-    settings.menuAlignment = MenuVertical;
+    settings.menuAlignment = MenuAlignment::Vertical;
     for (auto _ : state) {
         const std::string page = BuildIndexPage(lines, settings);
         const std::string sheet = BuildStyleSheet(settings);

@@ -1,30 +1,22 @@
-// The default site's 23 menu links in page order, and what the page shows of them. `entry` is
-// the index of the link whose sub-menu holds the link, -1 on the top level.
-export const DEFAULT_LINKS = [
-  { title: 'Home', href: 'index.html', entry: -1 },
-  { title: 'News', href: 'news.html', entry: 0 },
-  { title: 'Articles', href: 'articles.html', entry: 0 },
-  { title: 'CSS Sytling', href: 'styling.html', entry: 2 },
-  { title: 'CSS Menus', href: 'menus.html', entry: 2 },
-  { title: 'Orrelis', href: 'orrelis.html', entry: 4 },
-  { title: 'Contact', href: 'contact.html', entry: 0 },
-  { title: 'About', href: 'about.html', entry: 0 },
-  { title: 'Company', href: 'company.html', entry: -1 },
-  { title: 'About', href: 'aboutcompany.html', entry: 8 },
-  { title: 'Products', href: 'products.html', entry: 8 },
-  { title: 'Software', href: 'software.html', entry: 10 },
-  { title: 'Orrelis', href: 'orrelis.html', entry: 11 },
-  { title: 'Open Source', href: 'opensrc.html', entry: -1 },
-  { title: 'Software Patents', href: 'patents.html', entry: 13 },
-  { title: 'Pro & Con', href: 'procontra.html', entry: 13 },
-  { title: 'Open Source', href: 'overview1.html', entry: 15 },
-  { title: 'Saved Source', href: 'overview2.html', entry: 15 },
-  { title: 'Future', href: 'future.html', entry: 13 },
-  { title: 'Links', href: 'links.html', entry: -1 },
-  { title: 'wxWidgets', href: 'http://www.wxwidgets.org/', entry: 19 },
-  { title: 'Falmore CSS Design', href: 'http://www.falmore.example.com/', entry: 19 },
-  { title: 'Orrelis Homepage', href: 'http://orrelis.example.org/', entry: 19 },
-];
+import { execFileSync } from 'node:child_process';
+
+// The default site's menu links in page order, read from the entry lines that
+// `orrelis-generate --print-menu` gives for the default menu: the title, the link, and `entry`,
+// the index of the link whose sub-menu holds the link (-1 on the top level).
+function readDefaultLinks() {
+  const tool = process.env.ORRELIS_GENERATE;
+  if (!tool) throw new Error('Set ORRELIS_GENERATE to the orrelis-generate program');
+  const lines = execFileSync(tool, ['--print-menu'], { encoding: 'utf8' }).split('\n').filter((line) => line !== '');
+  const lastAtDepth = [];
+  return lines.map((line, index) => {
+    const depth = line.match(/^\+*/)[0].length;
+    const [title, href] = line.slice(depth).split('|');
+    lastAtDepth[depth] = index;
+    return { title, href, entry: depth === 0 ? -1 : lastAtDepth[depth - 1] };
+  });
+}
+
+export const DEFAULT_LINKS = readDefaultLinks();
 
 // "Company (company.html)", for messages.
 export const describeLink = (index) => (index < 0 ? 'no menu link'

@@ -5,6 +5,7 @@
 #include "program_version.h"
 
 #include <wx/dir.h>
+#include "support/result_lines.h"
 
 namespace {
 
@@ -86,8 +87,7 @@ TEST_F(CommandLineTest, UnwritableOutputGivesExitOneAndTheWindowsFailureLines)
         // Every file that could not be created says so, the style sheet in its own words.
         std::string failures;
         for (const char* file : site_files::kRunOrder)
-            failures += directory + "/" + file +
-                        (file == std::string("menu.css") ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n");
+            failures += ResultLine(directory, file, false) + "\n";
         EXPECT_EQ(result.output, failures);
         EXPECT_NE(result.errors.find("orrelis-generate: error: Directory '" + directory + "' couldn't be created"),
                   std::string::npos)

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <vector>
+#include "support/result_lines.h"
 
 class CommandLineTest : public ::testing::Test {
 protected:
@@ -32,10 +33,7 @@ protected:
     // The eight result lines of a complete run into `directory`.
     static std::string SuccessLines(const std::string& directory)
     {
-        std::string lines;
-        for (const char* file : site_files::kRunOrder)
-            lines += directory + "/" + file + " has been generated.\n";
-        return lines;
+        return ::SuccessLines(directory, site_files::kRunOrder);
     }
 
     TempFolder work;

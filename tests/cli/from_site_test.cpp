@@ -259,7 +259,7 @@ TEST_F(FromSiteTest, OptionsOverrideTheSitesSettingsAndAMenuFileReplacesItsEntri
 {
     WriteSiteA({"--layout", "vertical", "--no-dummy-text", "--menu-colour", "#123456", "--font-family", "serif"});
     StyleSettings site;
-    site.menuAlignment = MenuVertical;
+    site.menuAlignment = MenuAlignment::Vertical;
     site.dummyText = false;
     site.menuColour = RgbColour{0x12, 0x34, 0x56};
     site.fontFamily = "serif";

@@ -22,7 +22,7 @@ const MatchCase kMatchCases[] = {
     {"vertical, width 200, transparency 35, no dummy text",
      {"--layout", "vertical", "--item-width", "200", "--transparency", "35", "--no-dummy-text"},
      [](StyleSettings& s) {
-         s.menuAlignment = MenuVertical;
+         s.menuAlignment = MenuAlignment::Vertical;
          s.itemWidth = 200;
          s.transparency = 35;
          s.dummyText = false;
@@ -44,7 +44,7 @@ const MatchCase kMatchCases[] = {
       "--item-width", "1", "--transparency", "0"},
      [](StyleSettings& s) {
          s.fontFamily = "Gill Sans, sans-serif";
-         s.textAlign = TextAlignRight;
+         s.textAlign = TextAlign::Right;
          s.fontSize = 72;
          s.itemWidth = 1;
          s.transparency = 0;

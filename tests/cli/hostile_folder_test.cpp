@@ -10,6 +10,7 @@
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "support/result_lines.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder
 
 std::string ResultLine(const std::string& folder, size_t index, bool written)
 {
-    const std::string path = folder + "/" + kRunOrder[index];
-    if (written)
-        return path + " has been generated.\n";
-    return path + (std::string(kRunOrder[index]) == "menu.css" ? " hasn't been\tgenerated.\n" : " hasn't been generated.\n");
+    return ::ResultLine(folder, kRunOrder[index], written) + "\n";
 }
 
 class HostileFolderTest : public CommandLineTest {
@@ -85,7 +83,7 @@ TEST_F(HostileFolderTest, AFolderInPlaceOfAFileIsRefusedAndTheOthersWritten)
     EXPECT_EQ(result.exitStatus, 1);
     std::string expected;
     for (size_t index = 0; index < kFileCount; ++index)
-        expected += ResultLine(site, index, kRunOrder[index] != std::string("index.html"));
+        expected += ResultLine(site, index, SiteFileAt(index) != SiteFile::IndexPage);
     EXPECT_EQ(result.output, expected);
     EXPECT_NE(result.errors.find("orrelis-generate: error: can't replace '" + site + "/index.html'"), std::string::npos)
         << result.errors;

@@ -53,9 +53,9 @@ inline bool StopWhileWritingThePage(StartedCommand& command, const std::string& 
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < deadline && !command.HasEnded()) {
-        if (UnfinishedFileIn(folder).rfind(site_files::kIndexPage, 0) == 0) {
+        if (UnfinishedFileIn(folder).rfind(SiteFileName(SiteFile::IndexPage), 0) == 0) {
             command.Send(SIGSTOP);
-            if (UnfinishedFileIn(folder).rfind(site_files::kIndexPage, 0) == 0)
+            if (UnfinishedFileIn(folder).rfind(SiteFileName(SiteFile::IndexPage), 0) == 0)
                 return true;
             command.Send(SIGCONT);
         }

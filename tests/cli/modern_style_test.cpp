@@ -6,6 +6,7 @@
 
 #include <string>
 #include <vector>
+#include "support/result_lines.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ protected:
 
     static std::string ModernSuccessLines(const std::string& directory)
     {
-        std::string lines;
-        for (const char* file : kModernFiles)
-            lines += directory + "/" + file + " has been generated.\n";
-        return lines;
+        return ::SuccessLines(directory, kModernFiles);
     }
 };
 

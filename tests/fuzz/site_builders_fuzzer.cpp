@@ -57,8 +57,8 @@ StyleSettings TakeSettings(FuzzedDataProvider& input)
     settings.itemWidth = TakeNumber(input);
     settings.fontSize = TakeNumber(input);
     settings.fontFamily = TakeText(input);
-    settings.textAlign = TakeNumber(input);
-    settings.menuAlignment = TakeNumber(input);
+    settings.textAlign = static_cast<TextAlign>(TakeNumber(input));
+    settings.menuAlignment = static_cast<MenuAlignment>(TakeNumber(input));
     settings.dummyText = input.ConsumeBool();
     settings.outputDirectory = TakeText(input);
     return settings;

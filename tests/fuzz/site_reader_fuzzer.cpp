@@ -39,6 +39,7 @@
 #include "style/font_family.h"
 #include "fuzz_text.h"
 #include "../support/settings_difference.h"
+#include "menu/menu_depth.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ StyleSettings TakeSettings(FuzzedDataProvider& input)
     settings.itemWidth = TakeInRange(input, kItemWidthRange);
     settings.fontSize = TakeInRange(input, kFontSizeRange);
     settings.fontFamily = TakeText(input, "");
-    settings.textAlign = input.ConsumeIntegralInRange<int>(TextAlignLeft, TextAlignRight);
-    settings.menuAlignment = input.ConsumeIntegralInRange<int>(MenuHorizontal, MenuVertical);
+    settings.textAlign = input.PickValueInArray(kTextAligns);
+    settings.menuAlignment = input.PickValueInArray(kMenuAlignments);
     settings.dummyText = input.ConsumeBool();
     return settings;
 }
@@ -146,10 +147,12 @@ SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& 
 // Reads the files from memory; a file left empty is missing.
 SiteReading ReadFiles(const SiteFiles& files)
 {
-    return ReadSite([&files](SiteFile file, std::string& bytes, std::string& whyNot) {
-        bytes = files[static_cast<size_t>(file)];
-        whyNot = "No such file or directory";
-        return !bytes.empty();
+    return ReadSite([&files](SiteFile file) {
+        FileBytes loaded;
+        loaded.bytes = files[static_cast<size_t>(file)];
+        if (loaded.bytes.empty())
+            loaded.problem = "No such file or directory";
+        return loaded;
     });
 }
 
@@ -254,13 +257,14 @@ ModernFiles BuildModernFiles(const std::vector<ItemLine>& entries, const StyleSe
 // Reads the files from memory; a file that is not there is missing.
 SiteReading ReadModernFiles(const ModernFiles& files)
 {
-    return ReadSiteOfEitherStyle([&files](const std::string& name, std::string& bytes, std::string& whyNot) {
+    return ReadSiteOfEitherStyle([&files](const std::string& name) {
+        FileBytes loaded;
         const auto file = files.find(name);
-        whyNot = "No such file or directory";
         if (file == files.end())
-            return false;
-        bytes = file->second;
-        return true;
+            loaded.problem = "No such file or directory";
+        else
+            loaded.bytes = file->second;
+        return loaded;
     });
 }
 
@@ -364,14 +368,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const size_t ambiguous = FirstAmbiguousEntry(entries);
     if (ambiguous < entries.size()) {
-        if (!site.problem || site.problem->file != site_files::kIndexPage || site.problem->entry != ambiguous + 1 ||
+        if (!site.problem || site.problem->file != SiteFileName(SiteFile::IndexPage) || site.problem->entry != ambiguous + 1 ||
             site.problem->reason.find("more than one way") == std::string::npos)
             FuzzPropertyFailed("an entry that reads in more than one way was not refused by its number");
         return 0;
     }
     // A family that no run writes: refused, or read as one whose sheet is the same bytes.
     if (FontFamilyProblem(settings.fontFamily) && site.problem) {
-        if (site.problem->file != site_files::kStyleSheet ||
+        if (site.problem->file != SiteFileName(SiteFile::StyleSheet) ||
             site.problem->reason.find("font family cannot be written again") == std::string::npos)
             FuzzPropertyFailed(("a font family that no run writes was refused otherwise: " + Describe(*site.problem)).c_str());
         return 0;

@@ -136,8 +136,9 @@ TEST(EntryMoves, TitlesAndLinksThatWouldSplitTheLineAreRefusedNamingTheCharacter
         SCOPED_TRACE(c.text);
         const std::optional<wxString> problem = ItemTextProblem(c.kind, c.text);
         ASSERT_EQ(problem.has_value(), c.named != nullptr);
-        if (problem)
+        if (problem) {
             EXPECT_NE(problem->Find(c.named), wxNOT_FOUND) << *problem;
+        }
     }
 }
 

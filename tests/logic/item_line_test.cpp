@@ -1,5 +1,6 @@
 #include "menu/item_editing.h"
 #include "menu/item_line.h"
+#include "menu/menu_depth.h"
 
 #include <gtest/gtest.h>
 

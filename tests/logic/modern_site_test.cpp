@@ -86,8 +86,8 @@ const ModernCase kModernCases[] = {
          s.itemWidth = 201;
          s.fontSize = 30;
          s.fontFamily = wxString(L"Gill Sans, \u65e5\u672c");
-         s.textAlign = TextAlignRight;
-         s.menuAlignment = MenuVertical;
+         s.textAlign = TextAlign::Right;
+         s.menuAlignment = MenuAlignment::Vertical;
          s.dummyText = false;
          s.language = "pt-BR";
          s.direction = TextDirection::RightToLeft;
@@ -99,7 +99,7 @@ const ModernCase kModernCases[] = {
      [](StyleSettings& s) {
          s.backgroundColourText = "#FFFFFF";
          s.fontColourText = "#000000";
-         s.textAlign = TextAlignLeft;
+         s.textAlign = TextAlign::Left;
          s.closeDelay = kCloseDelayRange.maximum;
      }},
     {"NoEntriesFullyTransparentNarrowest", {}, [](StyleSettings& s) {
@@ -269,7 +269,7 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
              s.backgroundColourText = "#102030";
              s.fontColourText = "#FFEEDD";
              s.borderColourText = "#ABCDEF";
-             s.textAlign = TextAlignLeft;
+             s.textAlign = TextAlign::Left;
          },
          {"rgba(176,196,222,1)", "--page:#102030;\n", "--page-text:white;\n", "--text:#FFEEDD;\n", "--border:#ABCDEF;\n",
           "--align:start;\n--justify:flex-start;\n"}},
@@ -278,7 +278,7 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
         {"dark menu", [](StyleSettings& s) { s.menuColour = RgbColour{20, 20, 60}; s.hoverColour = RgbColour{60, 20, 20}; },
          {"--text:white;\n"}},
         // The vertical menu needs its column and three levels of sub-menus beside it.
-        {"vertical", [](StyleSettings& s) { s.menuAlignment = MenuVertical; s.textAlign = TextAlignRight; },
+        {"vertical", [](StyleSettings& s) { s.menuAlignment = MenuAlignment::Vertical; s.textAlign = TextAlign::Right; },
          {"@media (min-width:32em){\n/* vertical menu */\n", "--align:end;\n--justify:flex-end;\n"}},
     };
     for (const Case& example : cases) {
@@ -303,7 +303,7 @@ TEST(ModernStyleSheetTest, ReadsAFontFamilyHoldingTheSheetsOwnTextsAsTheFamily)
     settings.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y";
     const StyleSheetReading reading = ReadModernStyleSheet(BuildModernStyleSheet(ViewEntries(entries), settings), entries);
     ASSERT_FALSE(reading.problem) << reading.problem->line << ": " << reading.problem->reason;
-    EXPECT_EQ(reading.settings.menuAlignment, MenuHorizontal);
+    EXPECT_EQ(reading.settings.menuAlignment, MenuAlignment::Horizontal);
     EXPECT_EQ(reading.settings.fontFamily, settings.fontFamily);
     EXPECT_EQ(reading.settings.itemWidth, settings.itemWidth);
 }
@@ -315,7 +315,7 @@ TEST(ModernStyleSheetTest, TheMenuCollapsesWhereItsColumnsNoLongerFit)
     settings.itemWidth = 200;
     // 3 × 200 px and 32 px of padding = 632 px = 39.5 em.
     EXPECT_TRUE(Holds(BuildModernStyleSheet(ViewEntries(three), settings), "@media (min-width:39.5em)"));
-    settings.menuAlignment = MenuVertical;
+    settings.menuAlignment = MenuAlignment::Vertical;
     // The column and one level of sub-menus: 2 × 200 + 32 = 432 px = 27 em.
     EXPECT_TRUE(Holds(BuildModernStyleSheet(ViewEntries(three), settings), "@media (min-width:27em)"));
 }

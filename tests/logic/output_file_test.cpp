@@ -43,7 +43,7 @@ TEST(OutputPath, SeparatorIsAlwaysAppendedAndNothingTrimmed)
         {"", separator + "index.html"},
     };
     for (const auto& example : cases)
-        EXPECT_EQ(OutputPath(example.directory, site_files::kIndexPage), example.expected)
+        EXPECT_EQ(OutputPath(example.directory, SiteFileName(SiteFile::IndexPage)), example.expected)
             << example.directory;
 }
 

@@ -52,8 +52,8 @@ const SiteCase kSiteCases[] = {
          s.itemWidth = 200;
          s.fontSize = 30;
          s.fontFamily = wxString(L"Gill Sans, \u65e5\u672c");
-         s.textAlign = TextAlignRight;
-         s.menuAlignment = MenuVertical;
+         s.textAlign = TextAlign::Right;
+         s.menuAlignment = MenuAlignment::Vertical;
          s.dummyText = false;
      }},
     {"NoEntriesFullyTransparent", {}, [](StyleSettings& s) { s.transparency = 0; }},

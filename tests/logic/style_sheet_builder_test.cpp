@@ -16,12 +16,12 @@ StyleSettings Defaults()
 StyleSettings ChosenColoursVertical()
 {
     StyleSettings settings;
-    settings.menuAlignment = MenuVertical;
+    settings.menuAlignment = MenuAlignment::Vertical;
     settings.backgroundColourText = "#FFFFFF";
     settings.fontColourText = "#000080";
     settings.borderColourText = "#FF0000";
     settings.transparency = 0;
-    settings.textAlign = TextAlignRight;
+    settings.textAlign = TextAlign::Right;
     settings.fontSize = 14;
     settings.fontFamily = "Georgia, \"Times New Roman\"";
     return settings;
@@ -88,10 +88,10 @@ TEST(StyleSheetWriter, VerticalWithChosenColours)
 // Fragments that single settings decide; each must appear (or not) in the built sheet.
 struct FragmentCase {
     const char* name;
-    int menuAlignment;
+    MenuAlignment menuAlignment;
     int itemWidth;
     int transparency;
-    int textAlign;
+    TextAlign textAlign;
     std::vector<std::string> present;
     std::vector<std::string> absent;
 };
@@ -116,30 +116,30 @@ TEST_P(StyleSheetFragmentTest, SettingShowsUpWhereExpected)
 INSTANTIATE_TEST_SUITE_P(
     StyleSheetWriter, StyleSheetFragmentTest,
     ::testing::Values(
-        FragmentCase{"HorizontalWidthOne", MenuHorizontal, 1, 90, TextAlignCenter,
+        FragmentCase{"HorizontalWidthOne", MenuAlignment::Horizontal, 1, 90, TextAlign::Center,
                      {"padding:0;width:24px;}\n", ".menu ul{position:absolute;display:block;width:5px;",
                       ".menu li{list-style:none;width:5px;", "margin-left:5px;margin-top:-23px;}\n",
                       ";display:block;width:1px;text-decoration"},
                      {"#content {", "float:left;width:"}},
-        FragmentCase{"VerticalWidthOne", MenuVertical, 1, 90, TextAlignCenter,
+        FragmentCase{"VerticalWidthOne", MenuAlignment::Vertical, 1, 90, TextAlign::Center,
                      {"#navi {display:none;float:left;width:31px;}\n", "padding:0;width:5px;}\n",
                       ".menu li ul{visibility:hidden;\n\tmargin-left:5px;margin-top:-23px;}\n",
                       "#content {margin-left:61px;width:450px;}\n"},
                      {}},
-        FragmentCase{"TransparencyZero", MenuHorizontal, 120, 0, TextAlignCenter,
+        FragmentCase{"TransparencyZero", MenuAlignment::Horizontal, 120, 0, TextAlign::Center,
                      {"filter:Alpha(opacity=0);border:1px "}, {"opacity=90"}},
-        FragmentCase{"TransparencyNinetyOnlyInFirstLinkRule", MenuHorizontal, 120, 90,
-                     TextAlignCenter, {".menu a {text-align:center;background: url(link_bg.jpg);"
+        FragmentCase{"TransparencyNinetyOnlyInFirstLinkRule", MenuAlignment::Horizontal, 120, 90,
+                     TextAlign::Center, {".menu a {text-align:center;background: url(link_bg.jpg);"
                                        "filter:Alpha(opacity=90);"},
                      {"link_bg.png);filter"}},
-        FragmentCase{"AlignLeft", MenuHorizontal, 120, 90, TextAlignLeft,
+        FragmentCase{"AlignLeft", MenuAlignment::Horizontal, 120, 90, TextAlign::Left,
                      {".menu a {text-align:left;", ">.menu a {text-align:left;"}, {"center"}},
-        FragmentCase{"AlignRight", MenuVertical, 120, 90, TextAlignRight,
+        FragmentCase{"AlignRight", MenuAlignment::Vertical, 120, 90, TextAlign::Right,
                      {".menu a {text-align:right;", ">.menu a {text-align:right;"}, {"center"}},
-        FragmentCase{"UnknownAlignWritesNothing", MenuHorizontal, 120, 90, 7,
+        FragmentCase{"UnknownAlignWritesNothing", MenuAlignment::Horizontal, 120, 90, static_cast<TextAlign>(7),
                      {".menu a {text-align:;background", ">.menu a {text-align:;background"},
                      {"text-align:left", "center", "right"}},
-        FragmentCase{"WidthNineHundredNinetyNine", MenuVertical, 999, 100, TextAlignCenter,
+        FragmentCase{"WidthNineHundredNinetyNine", MenuAlignment::Vertical, 999, 100, TextAlign::Center,
                      {"float:left;width:1029px;", "width:1003px;", "width:999px;",
                       "#content {margin-left:1059px;", "opacity=100"},
                      {}}),

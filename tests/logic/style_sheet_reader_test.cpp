@@ -22,7 +22,7 @@ const SheetCase kSheetCases[] = {
     {"StartValues", [](StyleSettings&) {}},
     {"VerticalWithEveryColour",
      [](StyleSettings& s) {
-         s.menuAlignment = MenuVertical;
+         s.menuAlignment = MenuAlignment::Vertical;
          s.backgroundColourText = "#FAFAFA";
          s.fontColourText = "#000000";
          s.borderColourText = "#C0FFEE";
@@ -32,15 +32,15 @@ const SheetCase kSheetCases[] = {
          s.itemWidth = 1;
          s.fontSize = 8;
          s.transparency = 0;
-         s.textAlign = TextAlignLeft;
+         s.textAlign = TextAlign::Left;
      }},
     {"LargestValuesVertical",
      [](StyleSettings& s) {
          s.itemWidth = 999;
          s.fontSize = 72;
          s.transparency = 100;
-         s.textAlign = TextAlignRight;
-         s.menuAlignment = MenuVertical;
+         s.textAlign = TextAlign::Right;
+         s.menuAlignment = MenuAlignment::Vertical;
      }},
     {"FontFamilyBeyondLatinOne", [](StyleSettings& s) { s.fontFamily = wxString(L"\u65e5\u672c \u00e9, \u20acA, sans"); }},
     // The font family runs to the last place the font size is introduced, line feeds and all.
@@ -98,7 +98,7 @@ struct SheetRefusalCase {
 const std::string kNotUnderstood = "not understood as Orrelis's own output (edited by hand, or written by another program)";
 const std::string kEndsEarly = "the file ends after this line, before Orrelis's output does (it was cut short)";
 const std::string kHorizontal = SheetOf([](StyleSettings&) {});
-const std::string kVertical = SheetOf([](StyleSettings& s) { s.menuAlignment = MenuVertical; });
+const std::string kVertical = SheetOf([](StyleSettings& s) { s.menuAlignment = MenuAlignment::Vertical; });
 
 // Lines of the horizontal sheet: 2 the body, 4 .menu, 5 .menu ul, 10 the first link rule.
 std::vector<SheetRefusalCase> SheetRefusalCases()
@@ -112,7 +112,7 @@ std::vector<SheetRefusalCase> SheetRefusalCases()
         {"LowerCaseColour", SheetOf([](StyleSettings& s) { s.backgroundColourText = "#fafafa"; }), 2, kNotUnderstood},
         {"ColourName", Replaced(kHorizontal, "border:1px  solid", "border:1px red solid"), 10, kNotUnderstood},
         {"UnknownAlignment", Replaced(kHorizontal, "text-align:center", "text-align:justify"), 10, kNotUnderstood},
-        {"NoAlignment", SheetOf([](StyleSettings& s) { s.textAlign = 3; }), 10, kNotUnderstood},
+        {"NoAlignment", SheetOf([](StyleSettings& s) { s.textAlign = static_cast<TextAlign>(3); }), 10, kNotUnderstood},
         {"FontSizeAboveRange", SheetOf([](StyleSettings& s) { s.fontSize = 99; }), 2, "font size 99 is out of range 8 to 72"},
         {"ItemWidthZero", SheetOf([](StyleSettings& s) { s.itemWidth = 0; }), 4, "item width 0 is out of range 1 to 999"},
         {"TransparencyAboveRange", SheetOf([](StyleSettings& s) { s.transparency = 101; }), 10,
