@@ -1,4 +1,5 @@
 #include "generator/modern_site_reader.h"
+#include "generator/text_scanner.h"
 
 #include "generator/html_text.h"
 #include "generator/modern_page_builder.h"
@@ -111,34 +112,34 @@ std::string OutOfRange(const char* name, int value, const SettingRange& range)
 // as a difference when the page is built again.
 class ModernPageReader {
 public:
-    explicit ModernPageReader(std::string_view page) : page(page) {}
+    explicit ModernPageReader(std::string_view page) : page(page), scanner(page) {}
 
     ModernPageReading Read()
     {
         if (!StartsWith(page, kModernPageStart))
             return Failed(ProblemAt(page, CommonPrefixLength(page, kModernPageStart)));
-        position = std::strlen(kModernPageStart);
-        const size_t languageAt = position;
+        scanner.MoveTo(std::strlen(kModernPageStart));
+        const size_t languageAt = scanner.Position();
         std::string_view language;
         std::string_view direction;
-        if (!TextUntil("\"", language) || !SkipHere(std::string_view(kModernDirection).substr(1)) ||
-            !TextUntil("\"", direction))
-            return Failed(ProblemAt(page, position));
+        if (!scanner.TextUntil("\"", language) || !scanner.SkipHere(std::string_view(kModernDirection).substr(1)) ||
+            !scanner.TextUntil("\"", direction))
+            return Failed(ProblemAt(page, scanner.Position()));
         reading.settings.language = std::string(language);
         if (direction == DirectionValue(TextDirection::RightToLeft))
             reading.settings.direction = TextDirection::RightToLeft;
-        if (!SkipPast(kModernCloseDelay))
+        if (!scanner.SkipPast(kModernCloseDelay))
             return Checked();
-        const size_t delayAt = position;
+        const size_t delayAt = scanner.Position();
         std::string_view delay;
         int closeDelay = 0;
-        if (TextUntil("\"", delay) && ScaledDecimal(delay, 1, closeDelay) && delay.find('.') == std::string_view::npos)
+        if (scanner.TextUntil("\"", delay) && ScaledDecimal(delay, 1, closeDelay) && delay.find('.') == std::string_view::npos)
             reading.settings.closeDelay = closeDelay;
-        if (!SkipPast(kModernMenuStart))
+        if (!scanner.SkipPast(kModernMenuStart))
             return Checked();
         if (std::optional<ReadProblem> problem = ReadEntries())
             return Failed(*problem);
-        const std::string_view rest = page.substr(position);
+        const std::string_view rest = scanner.Rest();
         if (StartsWith(rest, kModernContentStart))
             reading.dummyText = StartsWith(rest.substr(std::strlen(kModernContentStart)), kModernFillerStart);
         ModernPageReading checked = Checked();
@@ -157,13 +158,11 @@ private:
     // One entry to a line, its depth told by its indentation, up to the line that closes the menu.
     std::optional<ReadProblem> ReadEntries()
     {
-        while (position < page.size()) {
-            const size_t lineEnd = page.find('\n', position);
-            if (lineEnd == std::string_view::npos)
+        while (!scanner.AtEnd()) {
+            const size_t lineStart = scanner.Position();
+            std::string_view line;
+            if (!scanner.LineHere(line))
                 return ProblemAt(page, page.size());
-            const std::string_view line = page.substr(position, lineEnd + 1 - position);
-            const size_t lineStart = position;
-            position = lineEnd + 1;
             if (line == kModernMenuEnd)
                 return std::nullopt;
             size_t depth = 0;
@@ -207,33 +206,6 @@ private:
         return std::nullopt;
     }
 
-    bool SkipHere(std::string_view marker)
-    {
-        if (page.compare(position, marker.size(), marker) != 0)
-            return false;
-        position += marker.size();
-        return true;
-    }
-
-    bool SkipPast(std::string_view marker)
-    {
-        const size_t at = page.find(marker, position);
-        if (at == std::string_view::npos)
-            return false;
-        position = at + marker.size();
-        return true;
-    }
-
-    bool TextUntil(std::string_view end, std::string_view& text)
-    {
-        const size_t at = page.find(end, position);
-        if (at == std::string_view::npos)
-            return false;
-        text = page.substr(position, at - position);
-        position = at + end.size();
-        return true;
-    }
-
     // The page that the values read make must be the page read, byte for byte.
     ModernPageReading Checked()
     {
@@ -262,7 +234,7 @@ private:
     };
 
     std::string_view page;
-    size_t position = 0;
+    TextScanner scanner;
     Values reading;
 };
 

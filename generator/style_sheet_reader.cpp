@@ -3,6 +3,7 @@
 #include "generator/latin1_text.h"
 #include "generator/style_sheet_builder.h"
 #include "generator/style_sheet_texts.h"
+#include "generator/text_scanner.h"
 
 #include <cstring>
 #include <string>
@@ -13,72 +14,12 @@ namespace {
 // The font family may hold anything, so it runs to the last place where the font size is
 // introduced.
 
-constexpr size_t kMostDigits = 9;  // any more could overflow an int
-
 // A range-checked number and the line it stands on.
 struct NumberRead {
     const char* name;
     const SettingRange& range;
     int value;
     size_t line;
-};
-
-// Walks through the sheet from one value to the next. A value that cannot be taken leaves its
-// setting at the start value; the rebuilt sheet then differs at or before that value's line.
-class SheetScanner {
-public:
-    explicit SheetScanner(std::string_view sheet) : sheet(sheet) {}
-
-    // Moves past the next `marker`; false, staying, when none follows.
-    bool SkipPast(std::string_view marker)
-    {
-        const size_t at = sheet.find(marker, position);
-        if (at == std::string_view::npos)
-            return false;
-        position = at + marker.size();
-        return true;
-    }
-
-    // Whether `marker` stands right here; moves past it when it does.
-    bool SkipHere(std::string_view marker)
-    {
-        if (sheet.compare(position, marker.size(), marker) != 0)
-            return false;
-        position += marker.size();
-        return true;
-    }
-
-    // The text up to the next `end`, moving past both; false, staying, when no end follows.
-    bool TextUntil(std::string_view end, std::string_view& text)
-    {
-        const size_t at = sheet.find(end, position);
-        if (at == std::string_view::npos)
-            return false;
-        text = sheet.substr(position, at - position);
-        position = at + end.size();
-        return true;
-    }
-
-    // Decimal digits here; false, staying, when there are none or too many.
-    bool Number(int& value)
-    {
-        size_t end = position;
-        while (end < sheet.size() && end - position <= kMostDigits && sheet[end] >= '0' && sheet[end] <= '9')
-            ++end;
-        if (end == position || end - position > kMostDigits)
-            return false;
-        value = std::stoi(std::string(sheet.substr(position, end - position)));
-        position = end;
-        return true;
-    }
-
-    void MoveTo(size_t at) { position = at; }
-    size_t Position() const { return position; }
-    size_t Line() const { return LineAt(sheet, position); }
-
-private:
-    std::string_view sheet;
-    size_t position = 0;
 };
 
 bool IsAscii(std::string_view text)
@@ -202,7 +143,7 @@ private:
     }
 
     std::string_view sheet;
-    SheetScanner scanner;
+    TextScanner scanner;
     StyleSettings settings;
     std::vector<NumberRead> numbers;
 };

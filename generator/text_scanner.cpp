@@ -1,0 +1,65 @@
+#include "generator/text_scanner.h"
+
+#include "generator/read_problem.h"
+
+#include <string>
+
+namespace {
+
+constexpr size_t kMostDigits = 9;
+
+}  // namespace
+
+bool TextScanner::SkipPast(std::string_view marker)
+{
+    const size_t at = text.find(marker, position);
+    if (at == std::string_view::npos)
+        return false;
+    position = at + marker.size();
+    return true;
+}
+
+bool TextScanner::SkipHere(std::string_view marker)
+{
+    if (text.compare(position, marker.size(), marker) != 0)
+        return false;
+    position += marker.size();
+    return true;
+}
+
+bool TextScanner::TextUntil(std::string_view end, std::string_view& found)
+{
+    const size_t at = text.find(end, position);
+    if (at == std::string_view::npos)
+        return false;
+    found = text.substr(position, at - position);
+    position = at + end.size();
+    return true;
+}
+
+bool TextScanner::LineHere(std::string_view& line)
+{
+    const size_t end = text.find('\n', position);
+    if (end == std::string_view::npos)
+        return false;
+    line = text.substr(position, end + 1 - position);
+    position = end + 1;
+    return true;
+}
+
+bool TextScanner::Number(int& value)
+{
+    size_t end = position;
+    while (end < text.size() && end - position <= kMostDigits && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == position || end - position > kMostDigits)
+        return false;
+    value = std::stoi(std::string(text.substr(position, end - position)));
+    position = end;
+    return true;
+}
+
+size_t TextScanner::Line() const
+{
+    return LineAt(text, position);
+}
