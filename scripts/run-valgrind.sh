@@ -4,6 +4,8 @@
 # any definite leak that valgrind reports after the system-library suppressions, and on any
 # definite leak whose stack passes through our own code.
 #   ORRELIS_EXECUTABLE   program to run (default: build/app/orrelis)
+#   ORRELIS_GENERATE     the command line beside it, which writes the site the window must write
+#                        (default: cli/orrelis-generate in the same build folder)
 #   ORRELIS_VALGRIND_LOG where to keep valgrind's report (default: a file in the build folder)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -11,12 +13,15 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 if [ "${1:-}" != --inside-display ]; then
   executable="${ORRELIS_EXECUTABLE:-$here/build/app/orrelis}"
   report="${ORRELIS_VALGRIND_LOG:-$(dirname "$(dirname "$executable")")/valgrind-orrelis.log}"
+  generate="${ORRELIS_GENERATE:-$(dirname "$(dirname "$executable")")/cli/orrelis-generate}"
   [ -x "$executable" ] || { echo "no program at $executable; build it first" >&2; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$executable" "$report"
+  [ -x "$generate" ] || { echo "no orrelis-generate at $generate; build it first" >&2; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside-display "$executable" "$report" "$generate"
 fi
 
 executable="$2"
 report="$3"
+generate="$4"
 # Under valgrind the program starts and exits in tens of seconds; these leave ample room.
 start_timeout=300
 generate_timeout=300
@@ -46,11 +51,15 @@ wait_until() {
   done
 }
 
+# The site that the window's Generate must write: the default entries and settings, as the
+# command line writes them.
+expected="$work/expected"
+"$generate" --quiet --output "$expected"
+
 site_complete() {
   local file
-  for file in index.html menu.css dynMenu.js browserdetect.js link_bg.jpg link_bg.png \
-              hover_bg.jpg hover_bg.png; do
-    [ -s "$work/Output/$file" ] || return 1
+  for file in "$expected"/*; do
+    [ -s "$work/Output/${file##*/}" ] || return 1
   done
 }
 
@@ -97,6 +106,7 @@ for attempt in 1 2 3; do
 done
 site_complete || give_up "Alt+G did not generate the site in $work/Output"
 echo "site generated after ${SECONDS}s"
+diff -r "$expected" "$work/Output" >&2 || give_up "the window's site differs from the command line's"
 # Let the run finish its last steps (link update, beep) before closing.
 sleep 3
 
