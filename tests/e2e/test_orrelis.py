@@ -22,10 +22,9 @@ HTML_RECORDER = "pagerecorder"
 GOLDEN_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "default-site")
 HELP_RECORDER = "helprecorder"
 
-PAGE_HEAD = ("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
-             "<html>\n<head>\n<link rel=\"stylesheet\" href=\"menu.css\" />\n"
-             "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
-             "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n")
+with open(os.path.join(GOLDEN_SITE, "index.html"), "rb") as golden_page:
+    # The fixed head of every page, up to the menu.
+    PAGE_HEAD = golden_page.read().decode("latin-1").split("<div id=\"navi\">")[0]
 DUMMY_TEXT_START = "<div id=\"content\">\nLorem ipsum"
 
 

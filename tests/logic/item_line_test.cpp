@@ -73,24 +73,6 @@ TEST(ComposeItemLine, ParsingAComposedWellFormedLineGivesBackItsParts)
     }
 }
 
-TEST(DefaultItemLines, AreTheTwentyThreeEntriesInMenuOrder)
-{
-    const char* const expected[] = {
-        "Home|index.html",          "+News|news.html",           "+Articles|articles.html",
-        "++CSS Sytling|styling.html", "++CSS Menus|menus.html",  "+++Orrelis|orrelis.html",
-        "+Contact|contact.html",    "+About|about.html",         "Company|company.html",
-        "+About|aboutcompany.html", "+Products|products.html",   "++Software|software.html",
-        "+++Orrelis|orrelis.html",  "Open Source|opensrc.html",  "+Software Patents|patents.html",
-        "+Pro & Con|procontra.html", "++Open Source|overview1.html", "++Saved Source|overview2.html",
-        "+Future|future.html",      "Links|links.html",          "+wxWidgets|http://www.wxwidgets.org/",
-        "+Falmore CSS Design|http://www.falmore.example.com/",
-        "+Orrelis Homepage|http://orrelis.example.org/"};
-    const wxArrayString lines = DefaultItemLines();
-    ASSERT_EQ(lines.size(), std::size(expected));
-    for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
-}
-
 TEST(DefaultItemLines, NestOnlyOneLevelAtATimeAndNoDeeperThanThree)
 {
     int previous = 0;

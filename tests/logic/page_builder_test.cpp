@@ -7,39 +7,20 @@
 
 #include "generator/page_builder.h"
 #include "menu/item_line.h"
+#include "support/golden_site.h"
 
 namespace {
 
-const std::string kHead =
-    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0 Transitional//EN\">\n"
-    "<html>\n"
-    "<head>\n"
-    "<link rel=\"stylesheet\" href=\"menu.css\" />\n"
-    "<script type=\"text/javascript\" src=\"dynMenu.js\"></script>\n"
-    "<script type=\"text/javascript\" src=\"browserdetect.js\"></script>\n"
-    "<title>Generated CSS Menu</title>\n"
-    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />\n"
-    "</head>\n"
-    "<body onload=\"initMenu(); hideload(); \">\n"
-    "\n";
-
 const std::string kMenuStart = "<div id=\"navi\">\n<ul id=\"menu\">";
-
-const std::string kContent =
-    "<div id=\"content\">\n"
-    "Lorem ipsum dolor sit amet, consectetuer adipiscing elit. Cras ultricies, eros et<br>\n"
-    "tincidunt mattis, lorem arcu porttitor quam, at accumsan mi pede et lacus.<br>\n"
-    "In hac habitasse platea dictumst. Class aptent taciti sociosqu ad litora torquent<br>\n"
-    "per conubia nostra, per inceptos hymenaeos. Sed nonummy. Praesent imperdiet fermentum<br>\n"
-    "tellus. Sed ullamcorper malesuada orci. Duis libero. Vestibulum id enim in ligula<br>\n"
-    "pulvinar ultricies. In pharetra, mauris eu tempus lacinia, pede enim interdum neque,<br>\n"
-    "at lobortis sapien augue nec wisi. Suspendisse dignissim dolor ut nunc.<br>\n"
-    "Duis mattis mi bibendum wisi porta eleifend. Nullam cursus vestibulum ipsum.<br>\n"
-    "Donec ultrices, mi a adipiscing pretium, ante sapien tempor odio, sed lacinia massa<br>\n"
-    "elit ut velit. Fusce consequat viverra odio. Vestibulum ultricies dui. Vestibulum enim.<br>\n"
-    "</div>\n";
-
 const std::string kEnd = "</body>\n</html>\n";
+
+// The fixed head and filler text, cut from the golden default site's page.
+const std::string kGoldenPage = GoldenSiteFile("index.html");
+const std::string kHead = kGoldenPage.substr(0, kGoldenPage.find("<div id=\"navi\">"));
+const std::string kContent = kGoldenPage.substr(kGoldenPage.find("<div id=\"content\">"),
+                                                kGoldenPage.size() - kEnd.size() -
+                                                    kGoldenPage.find("<div id=\"content\">"));
+
 
 // Pieces of the menu part, spelled out so that the expected pages read like the files.
 const std::string kTop = "\n<li><div id=\"top\"><a href=\"";
@@ -152,35 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                      + Entry(kOpen3, "q", "Q", kEnd1) + kClose3}),
     [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
 
-TEST(PageWriter, DefaultLinesGiveFourTopLevelItemsAndDepthOneClosing)
+TEST(PageWriter, DefaultLinesGiveTheGoldenPage)
 {
-    const std::string expectedMenu =
-        kMenuStart
-        + Entry(kTop, "index.html", "Home", kTopEnd)
-        + Entry(kOpen1, "news.html", "News", kEnd1)
-        + Entry(kNext1, "articles.html", "Articles", kEnd1)
-        + Entry(kOpen2, "styling.html", "CSS Sytling", kEnd1)
-        + Entry(kNext2, "menus.html", "CSS Menus", kEnd1)
-        + Entry(kOpen3, "orrelis.html", "Orrelis", kEnd1)
-        + Entry(kBack3To1, "contact.html", "Contact", kEnd1)
-        + Entry(kNext1, "about.html", "About", kEnd1)
-        + Entry(kBack1To0, "company.html", "Company", kTopEnd)
-        + Entry(kOpen1, "aboutcompany.html", "About", kEnd1)
-        + Entry(kNext1, "products.html", "Products", kEnd1)
-        + Entry(kOpen2, "software.html", "Software", kEnd1)
-        + Entry(kOpen3, "orrelis.html", "Orrelis", kEnd1)
-        + Entry(kBack3To0, "opensrc.html", "Open Source", kTopEnd)
-        + Entry(kOpen1, "patents.html", "Software Patents", kEnd1)
-        + Entry(kNext1, "procontra.html", "Pro & Con", kEnd1)
-        + Entry(kOpen2, "overview1.html", "Open Source", kEnd1)
-        + Entry(kNext2, "overview2.html", "Saved Source", kEnd1)
-        + Entry(kBack2To1, "future.html", "Future", kEnd1)
-        + Entry(kBack1To0, "links.html", "Links", kTopEnd)
-        + Entry(kOpen1, "http://www.wxwidgets.org/", "wxWidgets", kEnd1)
-        + Entry(kNext1, "http://www.falmore.example.com/", "Falmore CSS Design", kEnd1)
-        + Entry(kNext1, "http://orrelis.example.org/", "Orrelis Homepage", kEnd1)
-        + kClose1;
-    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()), FullPage(expectedMenu));
+    ASSERT_NE(kGoldenPage.find("<div id=\"content\">"), std::string::npos);
+    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()), kGoldenPage);
 }
 
 TEST(PageWriter, WithoutDummyTextThePageEndsRightAfterTheMenu)
