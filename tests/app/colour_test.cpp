@@ -5,6 +5,9 @@
 #include "style/colour_palette.h"
 #include "colour_dialog_expectation.h"
 #include "support/dialog_testing.h"
+#include "support/golden_site.h"
+#include "support/settings_difference.h"
+#include "generator/site_reader.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -99,24 +102,14 @@ TEST_F(ColourTest, IdFiveThousandThirteenAsAButtonOpensTheFontColourChooserNotTh
     EXPECT_EQ(seen.title, "Choose the font colour");
 }
 
-TEST_F(ColourTest, StyleSettingsOfAFreshWindowAreTheDefaults)
+TEST_F(ColourTest, StyleSettingsOfAFreshWindowAreTheGoldenSitesSettings)
 {
-    StyleSettings expected;
-    expected.outputDirectory = WorkingDirectory() + "/Output";
+    const wxString golden = wxString::FromUTF8(GoldenSiteFolder());
+    const SiteReading site = ReadSiteFolder(golden);
+    ASSERT_FALSE(site.problem) << DescribeReadProblem(golden, *site.problem);
     const StyleSettings settings = frame->GatherStyleSettings();
-    EXPECT_EQ(settings.menuColour, expected.menuColour);
-    EXPECT_EQ(settings.hoverColour, expected.hoverColour);
-    EXPECT_EQ(settings.backgroundColourText, "");
-    EXPECT_EQ(settings.fontColourText, "");
-    EXPECT_EQ(settings.borderColourText, "");
-    EXPECT_EQ(settings.transparency, 90);
-    EXPECT_EQ(settings.itemWidth, 120);
-    EXPECT_EQ(settings.fontSize, 12);
-    EXPECT_EQ(settings.fontFamily, "verdana,serif");
-    EXPECT_EQ(settings.textAlign, TextAlign::Center);
-    EXPECT_EQ(settings.menuAlignment, MenuAlignment::Horizontal);
-    EXPECT_TRUE(settings.dummyText);
-    EXPECT_EQ(settings.outputDirectory, expected.outputDirectory);
+    EXPECT_EQ(SettingsDifference(settings, site.settings), "");
+    EXPECT_EQ(settings.outputDirectory, WorkingDirectory() + "/Output");
 }
 
 TEST_F(ColourTest, StyleSettingsFollowEveryControl)
