@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 namespace {
 void PumpOnce()
@@ -31,4 +32,22 @@ void PumpEvents(int milliseconds)
     wxStopWatch watch;
     while (watch.Time() < milliseconds)
         PumpOnce();
+}
+
+bool WaitUntilPlaced(wxWindow* window, int quietMs, int timeoutMs)
+{
+    wxStopWatch watch;
+    wxRect last = window->GetScreenRect();
+    long stillSince = 0;
+    while (watch.Time() < timeoutMs) {
+        PumpOnce();
+        const wxRect now = window->GetScreenRect();
+        if (now != last) {
+            last = now;
+            stillSince = watch.Time();
+        } else if (watch.Time() - stillSince >= quietMs) {
+            return true;
+        }
+    }
+    return false;
 }

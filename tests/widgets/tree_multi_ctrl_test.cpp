@@ -281,7 +281,7 @@ TEST_F(TreeMultiCtrlTest, MouseTogglesOnlyLeftOfTitleOrByDoubleClickOnIt)
         ASSERT_TRUE(WaitFor([this] { return ctrl->IsShownOnScreen(); }));
         std::vector<wxWindow*> windows;
         const SampleTree t = BuildSample(ctrl, windows);
-        PumpEvents(50);
+        ASSERT_TRUE(WaitUntilPlaced(ctrl)) << c.what;
 
         const TreeMultiSection* section = Section(t.a);
         const TreeMultiElement* window = t.windowA.GetElement();
