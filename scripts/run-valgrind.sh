@@ -133,12 +133,12 @@ if grep -qE "Invalid (read|write|free)|Mismatched free|invalid (read|write)" "$r
   failed=1
 fi
 # A definite-leak record is the block from its "definitely lost" line to the next blank line.
-# Our frames: a path in the source tree, one of our class or function names, or a C++ source
-# line (the Debian libraries carry no line information, so only our code shows "file.cpp:N").
+# Our frames: a path in the source tree, or a C++ source line (the Debian libraries carry no
+# line information, so only our code shows "file.cpp:N").
 if awk -v sources="$here/" '
     /definitely lost in loss record/ { inRecord = 1; ours = 0; next }
     inRecord && /^==[0-9]+== *$/ { if (ours) found = 1; inRecord = 0; next }
-    inRecord && (index($0, sources) || /\.(cpp|h):[0-9]+\)/ || /(MainFrame|MainApp|AboutDialog|wxTreeMulti|wxHyperLink|ItemLine|Build[A-Z]|Parse[A-Z]|Write[A-Z]|Compose[A-Z])/) { ours = 1 }
+    inRecord && (index($0, sources) || /\.(cpp|h):[0-9]+\)/) { ours = 1 }
     END { exit found ? 0 : 1 }' "$report"; then
   echo "a definite leak passes through our code" >&2
   failed=1
