@@ -6,16 +6,6 @@ namespace {
 
 const char kNotAnOrrelisImage[] = "not the one-pixel image that Orrelis writes";
 
-bool IsOnePixel(const wxImage& image)
-{
-    return image.IsOk() && image.GetWidth() == 1 && image.GetHeight() == 1;
-}
-
-RgbColour PixelColour(const wxImage& image)
-{
-    return RgbColour{image.GetRed(0, 0), image.GetGreen(0, 0), image.GetBlue(0, 0)};
-}
-
 ColourReading Problem(std::string reason)
 {
     ColourReading reading;
@@ -27,17 +17,17 @@ ColourReading Problem(std::string reason)
 
 ColourReading ReadPngBackground(const std::string& bytes, int transparency)
 {
-    const wxImage image = DecodeBackgroundImage(bytes, ImageFormat::Png);
-    if (!IsOnePixel(image) || !image.HasAlpha())
+    const std::optional<DecodedPng> image = DecodePngImage(bytes);
+    if (!image || image->width != 1 || image->height != 1 || !image->hasAlpha)
         return Problem(std::string(kNotAnOrrelisImage) + " (with an alpha channel)");
     // The alpha that the writer sets for this transparency.
-    const wxImage written = BuildBackgroundImage(RgbColour(), ImageFormat::Png, transparency);
-    const int alpha = image.GetAlpha(0, 0);
-    if (alpha != written.GetAlpha(0, 0))
+    const int written = BackgroundAlpha(transparency);
+    const int alpha = image->alpha;
+    if (alpha != written)
         return Problem("its alpha " + std::to_string(alpha) + " does not match the transparency " +
                        std::to_string(transparency) + " in menu.css, for which Orrelis writes " +
-                       std::to_string(written.GetAlpha(0, 0)));
+                       std::to_string(written));
     ColourReading reading;
-    reading.colour = PixelColour(image);
+    reading.colour = image->colour;
     return reading;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/filefn.h>
+#include <wx/image.h>
 
 #include "generator/background_image.h"
 #include "generator/site_reader.h"
