@@ -4,13 +4,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libwxgtk3.2-dev shared-mime-info)
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libpng-dev libjpeg-dev shared-mime-info)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev libgtk-3-dev xvfb xauth xdotool chromium
              clang libclang-rt-14-dev valgrind desktop-file-utils
              dpkg-dev file lintian appstream
              python3-dogtail python3-pyatspi at-spi2-core dbus-x11 dbus
-             openbox wmctrl default-jre-headless)
+             openbox wmctrl default-jre-headless hyperfine)
   # Node.js may come from elsewhere with npm built in; Debian's packages only when it is absent.
   command -v node >/dev/null 2>&1 || packages+=(nodejs)
   command -v npm >/dev/null 2>&1 || packages+=(npm)
