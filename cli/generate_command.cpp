@@ -51,7 +51,7 @@ bool LoadItemLines(const wxString& menuFile, MenuFileLines& menu, wxString& prob
         bytes = DefaultMenuFileText();
     else if (!ReadMenuBytes(menuFile, bytes, problem))
         return false;
-    menu = SplitMenuFile(bytes);
+    menu = SplitMenuFile(std::move(bytes));
     if (menu.invalidLine != 0) {
         problem = wxString::Format("%s:%zu: not valid UTF-8", MenuFileLabel(menuFile), menu.invalidLine);
         return false;
@@ -199,15 +199,19 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
         return kExitBadInput;
     }
     if (request.printMenu) {
-        for (const std::wstring_view line : menu.lines)
-            if (!PrintResult(wxString(line.data(), line.size()) + "\n"))
+        for (const std::string_view line : menu.lines)
+            if (!PrintResult(wxString::FromUTF8(line.data(), line.size()) + "\n"))
                 break;
         return kExitSuccess;
     }
     const int findings = ReportFindings(request, menu);
     if (request.check)
         return findings;
-    return WriteSite(ViewItemLines(menu.lines), request);
+    // The entries view the file's bytes; the lines are no longer needed while the site is built.
+    std::vector<MenuEntryView> entries = ViewItemLines(menu.lines);
+    std::vector<std::string_view>().swap(menu.lines);
+    std::vector<size_t>().swap(menu.lineNumbers);
+    return WriteSite(std::move(entries), request);
 }
 
 // Everything after the toolkit has started; the exit status before standard output is

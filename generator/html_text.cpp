@@ -81,20 +81,23 @@ void AppendUtf8(std::string& bytes, char32_t codePoint)
     }
 }
 
-void AppendEscapedHtml(std::string& bytes, std::wstring_view text)
+void AppendEscapedHtml(std::string& bytes, const MenuText& text)
 {
-    for (const wchar_t character : text) {
-        bool escaped = false;
-        for (const Reference& reference : kReferences) {
-            if (character == static_cast<wchar_t>(reference.character)) {
-                bytes += reference.text;
-                escaped = true;
-                break;
+    const auto appendAscii = [&bytes](std::string_view run) {
+        for (const char character : run) {
+            bool escaped = false;
+            for (const Reference& reference : kReferences) {
+                if (character == reference.character) {
+                    bytes += reference.text;
+                    escaped = true;
+                    break;
+                }
             }
+            if (!escaped)
+                bytes += character;
         }
-        if (!escaped)
-            AppendUtf8(bytes, static_cast<char32_t>(character));
-    }
+    };
+    text.ForEachCharacter(appendAscii, [&bytes](char32_t code) { AppendUtf8(bytes, code); });
 }
 
 bool TextFromEscapedHtml(std::string_view bytes, wxString& text)

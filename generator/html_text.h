@@ -8,9 +8,11 @@
 
 #include <wx/string.h>
 
+#include "menu/menu_text.h"
+
 // Appends the text as UTF-8, escaped. A code point that UTF-8 cannot carry (a lone surrogate)
 // becomes U+FFFD.
-void AppendEscapedHtml(std::string& bytes, std::wstring_view text);
+void AppendEscapedHtml(std::string& bytes, const MenuText& text);
 
 // The text that AppendEscapedHtml wrote as these bytes: "&amp;", "&lt;", "&gt;" and "&quot;"
 // are their characters again, everything else stands for itself. False when the bytes are not

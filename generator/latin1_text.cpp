@@ -47,9 +47,19 @@ void AppendCssEscape(std::string& bytes, wxUint32 code)
 
 }  // namespace
 
-void AppendHtmlLatin1(std::string& bytes, std::wstring_view text)
+void AppendHtmlLatin1(std::string& bytes, const MenuText& text)
 {
-    AppendLatin1(bytes, text, AppendHtmlReference);
+    if (text.IsWide()) {
+        AppendLatin1(bytes, text.WideView(), AppendHtmlReference);
+        return;
+    }
+    text.ForEachCharacter([&bytes](std::string_view ascii) { bytes += ascii; },
+                          [&bytes](char32_t code) {
+                              if (code <= kLastLatin1Character)
+                                  bytes += static_cast<char>(code);
+                              else
+                                  AppendHtmlReference(bytes, static_cast<wxUint32>(code));
+                          });
 }
 
 std::string HtmlLatin1(const wxString& text)

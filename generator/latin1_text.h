@@ -9,10 +9,12 @@
 
 #include <wx/string.h>
 
+#include "menu/menu_text.h"
+
 // For index.html: a character above U+00FF becomes a decimal character reference ("&#8364;").
 std::string HtmlLatin1(const wxString& text);
 // The same bytes, appended to `bytes` straight from the characters.
-void AppendHtmlLatin1(std::string& bytes, std::wstring_view text);
+void AppendHtmlLatin1(std::string& bytes, const MenuText& text);
 
 // For menu.css: a character above U+00FF becomes a CSS escape, upper-case hex digits followed
 // by one space that ends the escape ("\20AC ").

@@ -111,10 +111,13 @@ const char* DirectionValue(TextDirection direction)
     return direction == TextDirection::RightToLeft ? "rtl" : "ltr";
 }
 
-bool IsCurrentPageLink(std::wstring_view link)
+bool IsCurrentPageLink(const MenuText& link)
 {
     const std::string_view page = SiteFileName(SiteFile::IndexPage);
-    return link.size() == page.size() && std::equal(page.begin(), page.end(), link.begin());
+    if (!link.IsWide())
+        return link.Utf8View() == page;
+    const std::wstring_view characters = link.WideView();
+    return characters.size() == page.size() && std::equal(page.begin(), page.end(), characters.begin());
 }
 
 std::string BuildModernPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)

@@ -31,7 +31,7 @@ extern const char kModernFillerStart[];   // how the filler text begins
 const char* DirectionValue(TextDirection direction);
 
 // The link that marks an entry as the current page: the demonstration page's own name.
-bool IsCurrentPageLink(std::wstring_view link);
+bool IsCurrentPageLink(const MenuText& link);
 
 // The whole page as the bytes to write. The entries written and their nesting are those of
 // ModernMenuItems.

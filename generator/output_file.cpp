@@ -73,7 +73,7 @@ void LogSystemError(int error, const wxString& message)
 
 // Writes every byte, going on after a write that took only part of them; false with errno
 // set when a write fails (a full disk, a file size limit).
-bool WriteEveryByte(int descriptor, const std::string& bytes)
+bool WriteEveryByte(int descriptor, std::string_view bytes)
 {
     // Linux writes at most about 2 GiB in one call.
     constexpr size_t kLargestWrite = size_t(1) << 30;
@@ -212,6 +212,11 @@ OutputFolder::~OutputFolder()
 
 WriteOutcome OutputFolder::WriteWholeFile(const wxString& fileName, const std::string& bytes) const
 {
+    return WriteFileInPieces(fileName, [&bytes](const ByteSink& sink) { return sink(bytes); });
+}
+
+WriteOutcome OutputFolder::WriteFileInPieces(const wxString& fileName, const BytesProducer& produce) const
+{
     // Messages name the file that was asked for, as the toolkit would say it.
     const wxString path = OutputPath(directory, fileName);
     if (descriptor == -1) {
@@ -245,7 +250,7 @@ WriteOutcome OutputFolder::WriteWholeFile(const wxString& fileName, const std::s
     // Each failure's errno is taken at once: formatting the message may change it.
     WriteOutcome outcome = WriteOutcome::Complete;
     int error = 0;
-    if (!WriteEveryByte(file, bytes)) {
+    if (!produce([file](std::string_view piece) { return WriteEveryByte(file, piece); })) {
         error = errno;
         LogSystemError(error, wxString::Format("can't write file '%s'", path));
         outcome = WriteOutcome::ShortWrite;

@@ -13,8 +13,10 @@
 // refused before it fills the memory.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <wx/string.h>
 
@@ -33,6 +35,12 @@ wxString PageAddress(const wxString& directory);
 // Whether the directory text names a directory at all: an empty text or one of only blanks
 // does not (it would put the files into the root or into a folder of blanks).
 bool IsOutputDirectoryGiven(const wxString& directory);
+
+// Takes the next piece of a file's bytes; false when it could not be written, so that the
+// producer stops.
+using ByteSink = std::function<bool(std::string_view piece)>;
+// Gives all of a file's bytes to the sink in order; false when the sink refused a piece.
+using BytesProducer = std::function<bool(const ByteSink& sink)>;
 
 enum class WriteOutcome {
     NotCreated,   // no temporary file could be made beside the name
@@ -65,6 +73,8 @@ public:
     // renames it to `fileName`, replacing whatever entry other than a folder had that name.
     // The temporary file is removed on any failure.
     WriteOutcome WriteWholeFile(const wxString& fileName, const std::string& bytes) const;
+    // The same for bytes made while they are written, so that a large file is never held whole.
+    WriteOutcome WriteFileInPieces(const wxString& fileName, const BytesProducer& produce) const;
 
 private:
     wxString directory;

@@ -5,6 +5,7 @@
 #include "menu/item_line.h"
 #include "menu/menu_depth.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -18,16 +19,16 @@ size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
                     std::strlen(MenuClosing(kDeepestDepth)) + std::strlen(kDummyText) +
                     std::strlen(kPageEnd);
     for (const MenuEntryView& entry : entries)
-        length += entry.title.size() + entry.link.size() + longestFragment;
+        length += entry.title.units() + entry.link.units() + longestFragment;
     return length;
 }
 
-}  // namespace
-
-std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
+// Appends the page to `page`, handing it to flush(page) whenever it holds pieceSize bytes or
+// more (flush empties it); the rest stays in `page`. False when flush failed.
+template <typename Flush>
+bool AppendIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings, std::string& page,
+                     size_t pieceSize, Flush flush)
 {
-    std::string page;
-    page.reserve(EstimatedPageLength(entries));
     page += ClassicPageHead();
     page += kMenuStart;
 
@@ -42,6 +43,8 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
         }
         // Skipped entries still count as the previous depth of the next one.
         previousDepth = entry.depth;
+        if (page.size() >= pieceSize && !flush(page))
+            return false;
     }
 
     // previousDepth now holds the last line's depth, or 0 for an empty list.
@@ -51,6 +54,29 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
     if (settings.dummyText)
         page += kDummyText;
     page += kPageEnd;
+    return true;
+}
+
+}  // namespace
+
+bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings,
+                      const std::function<bool(std::string_view piece)>& sink, size_t pieceSize)
+{
+    std::string piece;
+    piece.reserve(std::min(EstimatedPageLength(entries), pieceSize + pieceSize / 8));
+    const auto flush = [&sink](std::string& full) {
+        const bool taken = sink(full);
+        full.clear();
+        return taken;
+    };
+    return AppendIndexPage(entries, settings, piece, pieceSize, flush) && sink(piece);
+}
+
+std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
+{
+    std::string page;
+    page.reserve(EstimatedPageLength(entries));
+    AppendIndexPage(entries, settings, page, std::string::npos, [](std::string&) { return true; });
     return page;
 }
 

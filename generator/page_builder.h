@@ -3,7 +3,9 @@
 // style sheet and both scripts, the menu as nested lists made from the item lines, optional
 // filler text and the closing tags.
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -15,5 +17,10 @@
 // The whole page as the bytes to write. Only depths 0 to 3 and steps of at most one level
 // deeper are written; other entries are left out without a message.
 std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings);
+// The same bytes given to the sink in pieces of about pieceSize bytes (the last one shorter), so
+// that a page of a million entries is written without being held whole. False when the sink
+// refused a piece; nothing more is made then.
+bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings,
+                      const std::function<bool(std::string_view piece)>& sink, size_t pieceSize);
 // The page of the item lines, split as ParseItemLine splits them.
 std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& settings);

@@ -18,6 +18,9 @@ const char kNotGenerated[] = " hasn't been generated.\n";
 const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
 const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into ";
 
+// The size of the pieces in which the page is written.
+constexpr size_t kPagePieceSize = size_t(1) << 20;
+
 std::string EncodeImage(SiteFile file, const StyleSettings& settings)
 {
     const bool hover = file == SiteFile::HoverBackgroundJpeg || file == SiteFile::HoverBackgroundPng;
@@ -110,10 +113,18 @@ bool SiteRun::Write(SiteFile file) const
     if (RefusedToWrite())
         return false;
     const wxString path = OutputPath(settings.outputDirectory, SiteFileName(file));
-    const std::string bytes = BuildSiteFile(file, entries, settings);
-    // An image that could not be encoded is not written at all.
-    const WriteOutcome outcome = IsImage(file) && bytes.empty() ? WriteOutcome::NotCreated
-                                                                 : Folder().WriteWholeFile(SiteFileName(file), bytes);
+    WriteOutcome outcome = WriteOutcome::NotCreated;
+    if (file == SiteFile::IndexPage) {
+        // The page grows with the menu: it is written as it is made, never held whole.
+        outcome = Folder().WriteFileInPieces(SiteFileName(file), [this](const ByteSink& sink) {
+            return ProduceIndexPage(entries, settings, sink, kPagePieceSize);
+        });
+    } else {
+        const std::string bytes = BuildSiteFile(file, entries, settings);
+        // An image that could not be encoded is not written at all.
+        if (!(IsImage(file) && bytes.empty()))
+            outcome = Folder().WriteWholeFile(SiteFileName(file), bytes);
+    }
     sink(path + ResultText(file, outcome));
     return outcome == WriteOutcome::Complete;
 }

@@ -40,16 +40,46 @@ MenuEntryView ViewItemLine(std::wstring_view text)
     return entry;
 }
 
+MenuEntryView ViewItemLine(std::string_view text)
+{
+    MenuEntryView entry;
+    // "+" and "|" are single bytes that no longer UTF-8 sequence holds, so they are found as
+    // bytes; only the skip before the title and the link without "|" count whole characters.
+    const size_t firstOther = text.find_first_not_of('+');
+    const size_t leading = firstOther == std::string_view::npos ? text.size() : firstOther;
+    entry.depth = static_cast<int>(leading);
+    for (size_t at = text.find('+', leading); at != std::string_view::npos; at = text.find('+', at + 1))
+        ++entry.depth;
+    const size_t bar = text.rfind('|');
+    // The byte after `characters` whole characters from the start, or the end.
+    const auto afterCharacters = [text](size_t characters) {
+        size_t at = 0;
+        for (; characters > 0 && at < text.size(); --characters)
+            for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++at) {
+            }
+        return at;
+    };
+    const size_t titleStart = afterCharacters(static_cast<size_t>(entry.depth));
+    const size_t separator = bar == std::string_view::npos ? 0 : bar;
+    if (separator > titleStart)
+        entry.title = MenuText::Utf8(text.substr(titleStart, separator - titleStart));
+    // Without any "|" the link loses the first character, as above.
+    const size_t linkStart = bar == std::string_view::npos ? afterCharacters(1) : bar + 1;
+    if (!text.empty())
+        entry.link = MenuText::Utf8(text.substr(linkStart));
+    return entry;
+}
+
 MenuEntryView ViewItemLine(const wxString& line)
 {
     return ViewItemLine(ViewOf(line));
 }
 
-std::vector<MenuEntryView> ViewItemLines(const std::vector<std::wstring_view>& lines)
+std::vector<MenuEntryView> ViewItemLines(const std::vector<std::string_view>& lines)
 {
     std::vector<MenuEntryView> entries;
     entries.reserve(lines.size());
-    for (const std::wstring_view line : lines)
+    for (const std::string_view line : lines)
         entries.push_back(ViewItemLine(line));
     return entries;
 }
@@ -77,8 +107,8 @@ ItemLine ParseItemLine(const wxString& line)
     const MenuEntryView entry = ViewItemLine(line);
     ItemLine parsed;
     parsed.depth = entry.depth;
-    parsed.title = wxString(entry.title.data(), entry.title.size());
-    parsed.link = wxString(entry.link.data(), entry.link.size());
+    parsed.title = wxString(entry.title.WideView().data(), entry.title.units());
+    parsed.link = wxString(entry.link.WideView().data(), entry.link.units());
     return parsed;
 }
 

@@ -8,6 +8,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "menu/menu_text.h"
+
 struct ItemLine {
     int depth = 0;
     wxString title;
@@ -15,21 +17,23 @@ struct ItemLine {
 };
 
 // One menu entry as the page writes it: its depth and views of its title and link. The views
-// point into strings that must outlive the entry; nothing is copied.
+// point into strings (or a menu file's bytes) that must outlive the entry; nothing is copied.
 struct MenuEntryView {
     int depth = 0;
-    std::wstring_view title;
-    std::wstring_view link;
+    MenuText title;
+    MenuText link;
 };
 
 // The characters of a string as a view, valid while the string lives unchanged.
 std::wstring_view ViewOf(const wxString& text);
 
-// ParseItemLine's split, as views into the line.
+// ParseItemLine's split, as views into the line: its wide characters, or its UTF-8 bytes
+// (valid UTF-8, as a menu file's lines are), split at the same characters.
 MenuEntryView ViewItemLine(std::wstring_view line);
+MenuEntryView ViewItemLine(std::string_view utf8Line);
 MenuEntryView ViewItemLine(const wxString& line);
 std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines);
-std::vector<MenuEntryView> ViewItemLines(const std::vector<std::wstring_view>& lines);
+std::vector<MenuEntryView> ViewItemLines(const std::vector<std::string_view>& utf8Lines);
 std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries);
 
 // Splits a line into depth, title and link. Never fails: every "+" anywhere counts as one

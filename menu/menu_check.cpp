@@ -7,15 +7,10 @@
 
 namespace {
 
-const wchar_t kLinkEnd[] = L"\">";
+const char kLinkEnd[] = "\">";
 const wchar_t kScriptScheme[] = L"javascript:";
 constexpr wchar_t kFirstControlC1 = 0x80;
 constexpr wchar_t kLastControlC1 = 0x9F;
-
-bool Holds(std::wstring_view text, std::wstring_view part)
-{
-    return text.find(part) != std::wstring_view::npos;
-}
 
 bool HoldsControlC1(std::wstring_view text)
 {
@@ -117,26 +112,26 @@ std::string LeftOutReason(int previousDepth, int depth)
 }
 
 // A "+" after the leading ones counts as a level all the same.
-bool HasInnerPlus(const std::wstring_view line)
+bool HasInnerPlus(const std::string_view line)
 {
-    const size_t firstOther = line.find_first_not_of(L'+');
-    return firstOther != std::wstring_view::npos && line.find(L'+', firstOther) != std::wstring_view::npos;
+    const size_t firstOther = line.find_first_not_of('+');
+    return firstOther != std::string_view::npos && line.find('+', firstOther) != std::string_view::npos;
 }
 
 }  // namespace
 
-std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines)
+std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lines)
 {
     std::vector<MenuFinding> findings;
     int previousDepth = 0;
     for (size_t index = 0; index < lines.size(); ++index) {
-        const std::wstring_view line = lines[index];
-        if (line.find(L'|') == std::wstring_view::npos)
+        const std::string_view line = lines[index];
+        if (line.find('|') == std::string_view::npos)
             findings.push_back({index, "has no \"|\" between title and link, so the link loses its first character"});
         if (HasInnerPlus(line))
             findings.push_back({index, "has a \"+\" inside the title or link, which counts as one more level"});
         const MenuEntryView entry = ViewItemLine(line);
-        if (Holds(entry.title, kLinkEnd) || Holds(entry.link, kLinkEnd))
+        if (entry.title.Contains(kLinkEnd) || entry.link.Contains(kLinkEnd))
             findings.push_back({index, "its title or link holds \">, so the page written from it cannot be read back: "
                                        "where the link ends cannot be told"});
         const int depth = entry.depth;
@@ -171,20 +166,21 @@ std::vector<MenuFinding> CheckMarkup(const std::vector<MenuEntryView>& entries)
     std::vector<MenuFinding> findings;
     for (size_t index = 0; index < entries.size(); ++index) {
         const MenuEntryView& entry = entries[index];
-        if (Holds(entry.title, L"<"))
+        if (entry.title.Contains("<"))
             findings.push_back({index, "its title holds \"<\": classic titles are HTML, so it is read as markup"});
-        if (Holds(entry.link, L"\""))
+        if (entry.link.Contains("\""))
             findings.push_back({index, "its link holds a double quote (\"), which ends the link's attribute: the rest is read as markup"});
-        if (IsScriptAddress(entry.link))
+        const std::wstring link = entry.link.Wide();
+        if (IsScriptAddress(link))
             findings.push_back({index, "its link is a javascript: address, which runs a script when followed"});
-        if (HoldsControlC1(entry.title) || HoldsControlC1(entry.link))
+        if (HoldsControlC1(entry.title.Wide()) || HoldsControlC1(link))
             findings.push_back({index, "its title or link holds a control character U+0080 to U+009F, which browsers "
                                        "show as another character or not at all"});
     }
     return findings;
 }
 
-std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::wstring_view>& lines)
+std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_view>& lines)
 {
     std::vector<MenuFinding> findings = CheckItemLines(lines);
     const std::vector<MenuFinding> markup = CheckMarkup(ViewItemLines(lines));

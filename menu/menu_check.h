@@ -17,7 +17,8 @@ struct MenuFinding {
 // Every finding of every line, in line order; a line may have more than one. Besides entries
 // the page leaves out, these are lines whose entry reads differently from how it looks, among
 // them a title or link holding "\">", which the page cannot be read back from.
-std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& lines);
+// The lines are UTF-8, as a menu file holds them.
+std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lines);
 
 // Every title or link that the classic page reads as more than text, in entry order: it
 // copies them into the page as they are, so that an author may put markup in a title. A title
@@ -27,7 +28,7 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::wstring_view>& li
 std::vector<MenuFinding> CheckMarkup(const std::vector<MenuEntryView>& entries);
 
 // Both kinds of finding, in entry order (the entries are the lines' own).
-std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::wstring_view>& lines);
+std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_view>& lines);
 
 // Every entry that ComposeItemLine cannot turn into a line that reads back as the same entry,
 // from a menu file or the item list: a "+" in its title or link, a "|" in its link, a line

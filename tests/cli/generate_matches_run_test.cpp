@@ -61,8 +61,8 @@ const MatchCase kMatchCases[] = {
 wxArrayString LinesOfFile(const std::string& bytes)
 {
     wxArrayString lines;
-    for (const std::wstring_view line : SplitMenuFile(bytes).lines)
-        lines.Add(wxString(line.data(), line.size()));
+    for (const std::string_view line : SplitMenuFile(bytes).lines)
+        lines.Add(wxString::FromUTF8(line.data(), line.size()));
     return lines;
 }
 

@@ -48,7 +48,7 @@ TEST_P(EntriesAsLinesTest, ReportsAnEntryExactlyWhenItsLineReadsBackOtherwise)
     const MenuFileLines read = SplitMenuFile(line + "\n");
     bool same = read.lines.size() == 1;
     if (same) {
-        const ItemLine back = ParseItemLine(wxString(read.lines[0].data(), read.lines[0].size()));
+        const ItemLine back = ParseItemLine(wxString::FromUTF8(read.lines[0].data(), read.lines[0].size()));
         same = back.depth == entry.depth && back.title == entry.title && back.link == entry.link;
     }
     EXPECT_EQ(same, example.reason.empty());

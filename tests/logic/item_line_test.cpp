@@ -39,6 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"A|B|c.html", 0, "A|B", "c.html"},
         // A "+" inside the link still counts as a level.
         ParseCase{"Search|find.html?q=a+b", 1, "earch", "find.html?q=a+b"},
+        // Skipped and lost characters are whole characters, however many bytes they take.
+        ParseCase{"\xC3\xA9+b|x.html", 1, "+b", "x.html"},
+        ParseCase{"\xE2\x82\xAC+|\xE2\x82\xAC.html", 1, "+", "\xE2\x82\xAC.html"},
+        ParseCase{"\xF0\x9F\x98\x80nd", 0, "", "nd"},
+        ParseCase{"+\xC3\x9C|\xC3\xBC.html", 1, "\xC3\x9C", "\xC3\xBC.html"},
         ParseCase{"+++|", 3, "", ""},
         // A separator at or before the depth gives an empty title.
         ParseCase{"++|x", 2, "", "x"},
@@ -47,6 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         // A lone character without "|" leaves an empty link; nothing is read past the end.
         ParseCase{"H", 0, "", ""},
         ParseCase{"+Caf\xC3\xA9 \xE2\x82\xAC|caf\xC3\xA9.html", 1, "Caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9.html"}));
+
+// A menu file's line is viewed as its UTF-8 bytes: the split is the one of its characters.
+TEST_P(ParseItemLineTest, Utf8ViewSplitsAtTheSameCharacters)
+{
+    const ParseCase& c = GetParam();
+    const MenuEntryView view = ViewItemLine(std::string_view(c.line));
+    EXPECT_FALSE(view.title.IsWide());
+    EXPECT_EQ(view.depth, c.depth);
+    EXPECT_EQ(wxString(view.title.Wide()), wxString::FromUTF8(c.title));
+    EXPECT_EQ(wxString(view.link.Wide()), wxString::FromUTF8(c.link));
+}
 
 TEST(ComposeItemLine, PutsOnePlusPerLevelBeforeTitleAndLink)
 {

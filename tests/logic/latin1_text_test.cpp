@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "generator/html_text.h"
 #include "generator/latin1_text.h"
 
 namespace {
@@ -72,6 +73,32 @@ TEST(Latin1, BytesAboveAsciiAreTheirLatinOneCharacters)
 {
     EXPECT_EQ(TextFromHtmlLatin1("Caf\xE9 \xFF\x80"), wxString(L"Caf\u00e9 \u00ff\u0080"));
     EXPECT_EQ(TextFromCssLatin1("\xA0\xE9"), wxString(L"\u00a0\u00e9"));
+}
+
+}  // namespace
+
+namespace {
+
+// The page writers read a menu file's UTF-8 bytes and the window's wide characters alike.
+TEST(Latin1, Utf8AndWideTextGiveTheSameBytes)
+{
+    const char* const texts[] = {"", "plain ASCII", "caf\xC3\xA9 \xC3\xBF", "\xE2\x82\xAC 5 & <b> \"q\"",
+                                 "\xF0\x9F\x98\x80\xC2\x85", "\xC3\xA4\xE6\x97\xA5x"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const wxString wide = wxString::FromUTF8(text);
+        const std::wstring characters(wide.wc_str(), wide.length());
+        std::string fromUtf8, fromWide;
+        AppendHtmlLatin1(fromUtf8, MenuText::Utf8(text));
+        AppendHtmlLatin1(fromWide, MenuText(characters));
+        EXPECT_EQ(fromUtf8, fromWide);
+        EXPECT_EQ(fromWide, HtmlLatin1(wide));
+        std::string escapedUtf8, escapedWide;
+        AppendEscapedHtml(escapedUtf8, MenuText::Utf8(text));
+        AppendEscapedHtml(escapedWide, MenuText(characters));
+        EXPECT_EQ(escapedUtf8, escapedWide);
+        EXPECT_EQ(MenuText::Utf8(text).Wide(), characters);
+    }
 }
 
 }  // namespace

@@ -164,3 +164,44 @@ TEST(PageWriter, TitlesBeyondLatinOneBecomeCharacterReferences)
 }
 
 }  // namespace
+
+namespace {
+
+// A menu file's lines viewed in UTF-8 give the page the window's wide strings give, whole or
+// written in pieces of any size; a sink that refuses a piece stops the page there.
+TEST(IndexPagePieces, Utf8LinesInPiecesMakeTheWindowsPage)
+{
+    const char* const utf8Lines[] = {"Start|index.html", "+\xE2\x82\xAC uro \xC3\xBC" "ber|euro.html",
+                                     "++\xF0\x9F\x98\x80|smile.html", "+++<b>bold</b>|a&b.html",
+                                     "Zweite|z.html"};
+    wxArrayString wideLines;
+    std::vector<std::string_view> views;
+    for (const char* line : utf8Lines) {
+        wideLines.Add(wxString::FromUTF8(line));
+        views.emplace_back(line);
+    }
+    StyleSettings settings;
+    settings.dummyText = true;
+    const std::string expected = BuildIndexPage(wideLines, settings);
+    EXPECT_EQ(BuildIndexPage(ViewItemLines(views), settings), expected);
+    for (const size_t pieceSize : {size_t(1), size_t(7), size_t(100), size_t(1) << 20}) {
+        SCOPED_TRACE("pieces of " + std::to_string(pieceSize));
+        std::string joined;
+        size_t pieces = 0;
+        ASSERT_TRUE(ProduceIndexPage(ViewItemLines(views), settings, [&](std::string_view piece) {
+            joined += piece;
+            ++pieces;
+            return true;
+        }, pieceSize));
+        EXPECT_EQ(joined, expected);
+        EXPECT_GE(pieces, pieceSize == 1 ? std::size(utf8Lines) : size_t(1));
+    }
+    size_t offered = 0;
+    EXPECT_FALSE(ProduceIndexPage(ViewItemLines(views), settings, [&offered](std::string_view) {
+        ++offered;
+        return false;
+    }, 1));
+    EXPECT_EQ(offered, 1u);
+}
+
+}  // namespace
