@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Times orrelis-generate on a menu file of N entries (default 100000) against a plain program
-# that reads the same file and writes eight files of the same sizes, pair by pair, with
-# farm-bench. A figure, not a test: run it on a quiet machine after building into build/.
-#   bash scripts/bench-generate.sh [ENTRIES]
+# Measures orrelis-generate against the floor of any safe run (tests/benchmarks/site_floor.cpp:
+# read the menu file, write eight files of the same sizes to temporary files, fsync, rename),
+# the two timed side by side in one hyperfine run per menu size, and reports three ratios:
+#   - the default 23-entry menu: generate time / floor time (target: at most 2);
+#   - 100,000 entries: generate time / floor time (target: at most 2), with the time per entry
+#     at 10,000 and at 100,000 entries to show that it grows linearly;
+#   - 1,000,000 entries: generate's peak memory / the menu file's size (target: at most 4).
+# A figure, not a test: run it on a quiet machine after the test command has built build/.
+#   bash scripts/bench-generate.sh [BUILD-DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-entries="${1:-100000}"
+build="${1:-$here/build}"
+generate="$build/cli/orrelis-generate"
+floor="$build/tests/benchmarks/orrelis_site_floor"
+for program in "$generate" "$floor"; do
+  [ -x "$program" ] || { echo "bench-generate: $program is not built" >&2; exit 2; }
+done
+command -v hyperfine >/dev/null || { echo "bench-generate: hyperfine is missing (scripts/install-dependencies.sh test)" >&2; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Depths that step at most one level deeper, titles with a few non-ASCII letters.
-python3 - "$entries" > "$work/menu.txt" <<'PY'
+# A menu file of N entries: depths that step at most one level deeper, titles with a few
+# non-ASCII letters.
+make_menu() {
+  python3 - "$1" > "$2" <<'PY'
 import random, sys
 random.seed(1)
 depth = 0
@@ -18,13 +31,57 @@ for i in range(int(sys.argv[1])):
     depth = random.randint(0, min(depth + 1, 3))
     print("+" * depth + f"Entry {i} \u00dcn\u00efcode|page{i}.html")
 PY
+}
 
-generate="$here/build/cli/orrelis-generate"
-floor="$here/build/tests/benchmarks/orrelis_site_floor"
-"$generate" -q -o "$work/site" "$work/menu.txt"
-sizes=()
-for file in browserdetect.js dynMenu.js index.html menu.css link_bg.jpg link_bg.png hover_bg.jpg hover_bg.png; do
-  sizes+=("$(stat -c %s "$work/site/$file")")
-done
-farm-bench -n 10 --vs "$floor $work/menu.txt $work/floor ${sizes[*]}" -- \
-  "$generate" -q -o "$work/site" "$work/menu.txt"
+# Times generate and the floor on one menu file, side by side; prints "generate-median floor-median"
+# in seconds.
+time_pair() {
+  local menu="$1" name="$2" runs="$3" sizes=()
+  "$generate" -q -o "$work/site" "$menu"
+  for file in browserdetect.js dynMenu.js index.html menu.css link_bg.jpg link_bg.png hover_bg.jpg hover_bg.png; do
+    sizes+=("$(stat -c %s "$work/site/$file")")
+  done
+  hyperfine -N --style basic --warmup 2 --runs "$runs" --export-json "$work/$name.json" \
+    -n "orrelis-generate ($name)" "$generate -q -o $work/site $menu" \
+    -n "floor ($name)" "$floor $menu $work/floor ${sizes[*]}" >&2
+  python3 - "$work/$name.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+print(results[0]["median"], results[1]["median"])
+PY
+}
+
+"$generate" --print-menu > "$work/menu-default.txt"
+make_menu 10000 "$work/menu-10k.txt"
+make_menu 100000 "$work/menu-100k.txt"
+make_menu 1000000 "$work/menu-1m.txt"
+
+read -r default_generate default_floor < <(time_pair "$work/menu-default.txt" "default menu" 30)
+read -r small_generate small_floor < <(time_pair "$work/menu-10k.txt" "10,000 entries" 10)
+read -r large_generate large_floor < <(time_pair "$work/menu-100k.txt" "100,000 entries" 10)
+
+# Peak memory (maximum resident set) of one run at a million entries.
+peak_kib="$(python3 - "$generate" "$work/site" "$work/menu-1m.txt" <<'PY'
+import resource, subprocess, sys
+subprocess.run([sys.argv[1], "-q", "-o", sys.argv[2], sys.argv[3]], check=True)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
+PY
+)"
+menu_bytes="$(stat -c %s "$work/menu-1m.txt")"
+
+python3 - "$default_generate" "$default_floor" "$small_generate" "$small_floor" "$large_generate" \
+  "$large_floor" "$peak_kib" "$menu_bytes" <<'PY'
+import sys
+dg, df, sg, sf, lg, lf = map(float, sys.argv[1:7])
+peak = int(sys.argv[7]) * 1024
+menu = int(sys.argv[8])
+print()
+print(f"default menu (23 entries): generate {dg * 1000:.2f} ms, floor {df * 1000:.2f} ms, "
+      f"ratio {dg / df:.2f} (target <= 2)")
+print(f"100,000 entries:           generate {lg * 1000:.1f} ms, floor {lf * 1000:.1f} ms, "
+      f"ratio {lg / lf:.2f} (target <= 2)")
+print(f"  time per entry: {sg / 10000 * 1e6:.2f} us at 10,000, {lg / 100000 * 1e6:.2f} us at 100,000 "
+      f"(linear growth keeps these close)")
+print(f"1,000,000 entries:         peak memory {peak / 1e6:.1f} MB, menu file {menu / 1e6:.1f} MB, "
+      f"ratio {peak / menu:.2f} (target <= 4)")
+PY

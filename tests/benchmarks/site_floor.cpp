@@ -1,10 +1,38 @@
-// The floor that orrelis-generate is measured against: a plain program that reads the whole
-// menu file and writes eight files of given sizes, with nothing built in between.
+// The floor that orrelis-generate is measured against: the least any safe run must do. It
+// reads the whole menu file, then writes eight files of given sizes the way a safe writer
+// does: each to a new temporary file beside its name, flushed to disk, renamed into place.
 //   orrelis_site_floor MENU-FILE OUTPUT-DIR SIZE1 ... SIZE8
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteSafely(const std::string& path, const std::string& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (file == -1)
+        return false;
+    size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+        if (count <= 0) {
+            close(file);
+            return false;
+        }
+        written += static_cast<size_t>(count);
+    }
+    const bool flushed = fsync(file) == 0;
+    return close(file) == 0 && flushed && std::rename(temporary.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,14 +51,13 @@ int main(int argc, char** argv)
     mkdir(argv[2], 0777);
     for (int file = 0; file < 8; ++file) {
         const size_t size = std::strtoull(argv[3 + file], nullptr, 10);
+        // The menu's bytes repeated to the size: the floor copies what it read, it builds nothing.
         std::string bytes;
         bytes.reserve(size);
         while (bytes.size() < size)
             bytes.append(menu, 0, std::min(menu.size() + 1, size - bytes.size()));
         bytes.resize(size, ' ');
-        const std::string path = std::string(argv[2]) + "/file" + std::to_string(file);
-        FILE* out = std::fopen(path.c_str(), "wb");
-        if (!out || std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size() || std::fclose(out) != 0)
+        if (!WriteSafely(std::string(argv[2]) + "/file" + std::to_string(file), bytes))
             return 1;
     }
     return 0;
