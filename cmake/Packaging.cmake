@@ -56,14 +56,14 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ORRELIS_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drop-down navigation menu generator for web sites")
-# Each Description: the summary line, then the text below it.
+# Each Description: its own summary line, then the text below it. (CPACK_PACKAGE_DESCRIPTION_SUMMARY
+# stays unset: CPack would put that one line above both.)
 set(ORRELIS_PACKAGE_ABOUT "Orrelis turns a list of menu entries (a title, a link and a nesting depth of
 up to three levels) and a few style settings (colours, opacity, item width,
 font, text alignment, horizontal or vertical layout) into a small static web
 site with a drop-down menu: an HTML page, a style sheet, two scripts and four
 background images, written without any HTML, CSS or JavaScript by hand.")
-set(CPACK_DEBIAN_WINDOW_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+set(CPACK_DEBIAN_WINDOW_DESCRIPTION "drop-down navigation menu generator for web sites
 ${ORRELIS_PACKAGE_ABOUT}
 .
 This package holds the desktop program orrelis, in which the entries and the
