@@ -125,7 +125,10 @@ FileBytes ReadToEnd(int descriptor, size_t expected)
     std::string& bytes = file.bytes;
     constexpr size_t kBlock = size_t(1) << 20;
     constexpr size_t kMost = static_cast<size_t>(kLargestFileRead);
-    bytes.resize(std::min(std::max(expected + 1, kBlock), kMost + 1));
+    // Room for the expected size and one byte more, which shows the end; a small first block
+    // when the size is not known. (A whole block would be filled with zeros for a short file.)
+    constexpr size_t kFirstBlock = size_t(1) << 16;
+    bytes.resize(std::min(std::max(expected + 1, kFirstBlock), kMost + 1));
     std::vector<std::unique_ptr<char[]>> blocks;
     char* at = &bytes[0];
     size_t room = bytes.size();
