@@ -3,8 +3,9 @@
 # read the menu file, write eight files of the same sizes to temporary files, fsync, rename),
 # the two timed side by side in one hyperfine run per menu size, and reports three ratios:
 #   - the default 23-entry menu: generate time / floor time (target: at most 2);
-#   - 100,000 entries: generate time / floor time (target: at most 2), with the time per entry
-#     at 10,000 and at 100,000 entries to show that it grows linearly;
+#   - 100,000 entries: generate time / floor time (target: at most 2), with generate's time per
+#     entry beyond the default menu's run at 10,000 and at 100,000 entries: close figures show
+#     that the time grows linearly;
 #   - 1,000,000 entries: generate's peak memory / the menu file's size (target: at most 4).
 # A figure, not a test: run it on a quiet machine after the test command has built build/.
 #   bash scripts/bench-generate.sh [BUILD-DIR]
@@ -80,8 +81,8 @@ print(f"default menu (23 entries): generate {dg * 1000:.2f} ms, floor {df * 1000
       f"ratio {dg / df:.2f} (target <= 2)")
 print(f"100,000 entries:           generate {lg * 1000:.1f} ms, floor {lf * 1000:.1f} ms, "
       f"ratio {lg / lf:.2f} (target <= 2)")
-print(f"  time per entry: {sg / 10000 * 1e6:.2f} us at 10,000, {lg / 100000 * 1e6:.2f} us at 100,000 "
-      f"(linear growth keeps these close)")
+print(f"  time per entry beyond the default run: {(sg - dg) / 10000 * 1e6:.2f} us at 10,000, "
+      f"{(lg - dg) / 100000 * 1e6:.2f} us at 100,000 (linear growth keeps these close)")
 print(f"1,000,000 entries:         peak memory {peak / 1e6:.1f} MB, menu file {menu / 1e6:.1f} MB, "
       f"ratio {peak / menu:.2f} (target <= 4)")
 PY
