@@ -3,7 +3,7 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
-#include "generator/contrast_warnings.h"
+#include "generator/style_sheet/contrast_warnings.h"
 #include "generator/output_file.h"
 #include "generator/site_run.h"
 #include "hyperlink/hyper_link.h"

@@ -24,7 +24,7 @@ bool MainFrame::OpenSite(const wxString& folder)
     }
     RecordChange("Change");
     EditorState state;
-    for (const ItemLine& entry : reading.entries)
+    for (const MenuEntry& entry : reading.entries)
         state.lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     state.selection = wxNOT_FOUND;
     state.settings = reading.settings;

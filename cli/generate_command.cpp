@@ -2,8 +2,8 @@
 
 #include "cli/console_output.h"
 #include "cli/generate_options.h"
-#include "generator/contrast_warnings.h"
-#include "generator/modern_menu_tree.h"
+#include "generator/style_sheet/contrast_warnings.h"
+#include "generator/page/modern_menu_tree.h"
 #include "generator/output_file.h"
 #include "generator/site_reader.h"
 #include "generator/site_run.h"
@@ -154,9 +154,9 @@ wxString SiteEntryPlace(const GenerateRequest& request, const MenuFinding& findi
 
 // Prints the entries read from the site as item lines, with a warning for each line that
 // would not read back as its entry.
-void PrintSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
+void PrintSiteEntries(const GenerateRequest& request, const std::vector<MenuEntry>& entries)
 {
-    for (const ItemLine& entry : entries)
+    for (const MenuEntry& entry : entries)
         if (!PrintResult(ComposeItemLine(entry.depth, entry.title, entry.link) + "\n"))
             return;
     if (request.quiet)
@@ -168,7 +168,7 @@ void PrintSiteEntries(const GenerateRequest& request, const std::vector<ItemLine
 
 // The site's entries as read: they are written as they are, never through item lines, so
 // only what the page makes of them can be reported.
-int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
+int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<MenuEntry>& entries)
 {
     if (request.printMenu) {
         PrintSiteEntries(request, entries);

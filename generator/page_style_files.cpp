@@ -1,9 +1,9 @@
 #include "generator/page_style_files.h"
 
-#include "generator/modern_page_builder.h"
-#include "generator/modern_script_texts.h"
+#include "generator/page/modern_page_builder.h"
+#include "generator/scripts/modern_script_texts.h"
 #include "generator/modern_site_files.h"
-#include "generator/modern_style_sheet_builder.h"
+#include "generator/style_sheet/modern_style_sheet_builder.h"
 #include "generator/output_file.h"
 #include "generator/site_files.h"
 

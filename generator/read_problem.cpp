@@ -41,3 +41,17 @@ std::optional<ReadProblem> FirstDifference(std::string_view text, std::string_vi
         return std::nullopt;
     return ProblemAt(text, CommonPrefixLength(text, expected));
 }
+
+ReadProblem ProblemOnLine(std::string_view text, size_t position, const std::string& reason)
+{
+    ReadProblem problem;
+    problem.line = LineAt(text, position);
+    problem.reason = reason;
+    return problem;
+}
+
+std::string OutOfRangeText(const std::string& name, int value, int minimum, int maximum)
+{
+    return name + " " + std::to_string(value) + " is out of range " + std::to_string(minimum) + " to " +
+           std::to_string(maximum);
+}

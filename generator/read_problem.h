@@ -28,3 +28,9 @@ size_t CommonPrefixLength(std::string_view first, std::string_view second);
 
 // The line (from 1) that holds the byte at `position`.
 size_t LineAt(std::string_view text, size_t position);
+
+// A problem at the line that holds the byte at `position`.
+ReadProblem ProblemOnLine(std::string_view text, size_t position, const std::string& reason);
+
+// "<name> <value> is out of range <minimum> to <maximum>".
+std::string OutOfRangeText(const std::string& name, int value, int minimum, int maximum);

@@ -1,12 +1,13 @@
 #include "generator/site_reader.h"
 
-#include "generator/background_image.h"
-#include "generator/background_reader.h"
+#include "generator/images/background_image.h"
+#include "generator/images/background_reader.h"
 #include "generator/modern_site_reader.h"
+#include "generator/page/modern_page_reader.h"
 #include "generator/output_file.h"
-#include "generator/page_reader.h"
+#include "generator/page/page_reader.h"
 #include "generator/site_run.h"
-#include "generator/style_sheet_reader.h"
+#include "generator/style_sheet/style_sheet_reader.h"
 #include "style/font_family.h"
 
 namespace {

@@ -24,7 +24,7 @@
 using SiteFileLoader = std::function<FileBytes(SiteFile file)>;
 
 struct SiteReading {
-    std::vector<ItemLine> entries;  // in page order
+    std::vector<MenuEntry> entries;  // in page order
     StyleSettings settings;         // every setting the site holds; the output folder left empty
     std::optional<ReadProblem> problem;  // the first problem found, its file named; the rest is then empty
 };

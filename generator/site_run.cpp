@@ -1,11 +1,11 @@
 #include "generator/site_run.h"
 
-#include "generator/background_image.h"
+#include "generator/images/background_image.h"
 #include "generator/output_file.h"
-#include "generator/page_builder.h"
+#include "generator/page/page_builder.h"
 #include "generator/page_style_files.h"
-#include "generator/script_texts.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/scripts/script_texts.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "style/font_family.h"
 
 #include <wx/filefn.h>

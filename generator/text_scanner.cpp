@@ -10,6 +10,39 @@ constexpr size_t kMostDigits = 9;
 
 }  // namespace
 
+bool StartsWith(std::string_view text, std::string_view start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+bool ScaledDecimal(std::string_view text, long long scale, int& scaled)
+{
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || whole.size() > kMostDigits || fraction.size() > 6 ||
+        (point != std::string_view::npos && fraction.empty()))
+        return false;
+    long long value = 0;
+    long long power = 1;
+    for (const char digit : whole) {
+        if (digit < '0' || digit > '9')
+            return false;
+        value = value * 10 + (digit - '0');
+    }
+    for (const char digit : fraction) {
+        if (digit < '0' || digit > '9')
+            return false;
+        value = value * 10 + (digit - '0');
+        power *= 10;
+    }
+    if ((value * scale) % power != 0)
+        return false;
+    scaled = static_cast<int>(value * scale / power);
+    return true;
+}
+
+
 bool TextScanner::SkipPast(std::string_view marker)
 {
     const size_t at = text.find(marker, position);

@@ -6,6 +6,13 @@
 #include <cstddef>
 #include <string_view>
 
+// Whether the text begins with `start`.
+bool StartsWith(std::string_view text, std::string_view start);
+
+// Decimal digits, with at most six after a point; false for anything else. `scaled` is the
+// value times `scale` when that is a whole number ("0.9" at scale 100 gives 90).
+bool ScaledDecimal(std::string_view text, long long scale, int& scaled);
+
 class TextScanner {
 public:
     explicit TextScanner(std::string_view text) : text(text) {}

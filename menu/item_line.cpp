@@ -93,19 +93,19 @@ std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines)
     return entries;
 }
 
-std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries)
+std::vector<MenuEntryView> ViewEntries(const std::vector<MenuEntry>& entries)
 {
     std::vector<MenuEntryView> views;
     views.reserve(entries.size());
-    for (const ItemLine& entry : entries)
+    for (const MenuEntry& entry : entries)
         views.push_back({entry.depth, ViewOf(entry.title), ViewOf(entry.link)});
     return views;
 }
 
-ItemLine ParseItemLine(const wxString& line)
+MenuEntry ParseItemLine(const wxString& line)
 {
     const MenuEntryView entry = ViewItemLine(line);
-    ItemLine parsed;
+    MenuEntry parsed;
     parsed.depth = entry.depth;
     parsed.title = wxString(entry.title.WideView().data(), entry.title.units());
     parsed.link = wxString(entry.link.WideView().data(), entry.link.units());

@@ -10,7 +10,8 @@
 
 #include "menu/menu_text.h"
 
-struct ItemLine {
+// One menu entry as an item line says it: its depth (the line's "+" count), title and link.
+struct MenuEntry {
     int depth = 0;
     wxString title;
     wxString link;
@@ -34,12 +35,12 @@ MenuEntryView ViewItemLine(std::string_view utf8Line);
 MenuEntryView ViewItemLine(const wxString& line);
 std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines);
 std::vector<MenuEntryView> ViewItemLines(const std::vector<std::string_view>& utf8Lines);
-std::vector<MenuEntryView> ViewEntries(const std::vector<ItemLine>& entries);
+std::vector<MenuEntryView> ViewEntries(const std::vector<MenuEntry>& entries);
 
 // Splits a line into depth, title and link. Never fails: every "+" anywhere counts as one
 // level, the last "|" separates title from link, and the first `depth` characters are
 // skipped whatever they are (the "+" signs are assumed to lead the line).
-ItemLine ParseItemLine(const wxString& line);
+MenuEntry ParseItemLine(const wxString& line);
 
 // "+" repeated depth times, the title, "|", the link; nothing is checked or escaped.
 wxString ComposeItemLine(int depth, const wxString& title, const wxString& link);

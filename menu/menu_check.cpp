@@ -143,11 +143,11 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lin
     return findings;
 }
 
-std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries)
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<MenuEntry>& entries)
 {
     std::vector<MenuFinding> findings;
     for (size_t index = 0; index < entries.size(); ++index) {
-        const ItemLine& entry = entries[index];
+        const MenuEntry& entry = entries[index];
         const wxString both = entry.title + entry.link;
         if (both.find('+') != wxString::npos)
             findings.push_back({index, "a \"+\" in the title or link counts as one more level"});

@@ -33,4 +33,4 @@ std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_v
 // Every entry that ComposeItemLine cannot turn into a line that reads back as the same entry,
 // from a menu file or the item list: a "+" in its title or link, a "|" in its link, a line
 // feed anywhere or a carriage return ending the link. The index is the entry's place.
-std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries);
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<MenuEntry>& entries);

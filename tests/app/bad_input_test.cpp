@@ -7,12 +7,12 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/text_lines.h"
-#include "generator/page_builder.h"
-#include "generator/script_texts.h"
+#include "generator/page/page_builder.h"
+#include "generator/scripts/script_texts.h"
 #include "generator/site_files.h"
 #include "support/folder_entries.h"
 #include "support/result_lines.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "support/program_run.h"
@@ -221,7 +221,7 @@ protected:
         switch (SiteFileAt(index)) {
         case SiteFile::BrowserDetectScript: return BrowserDetectScriptText();
         case SiteFile::MenuScript: return MenuScriptText();
-        case SiteFile::IndexPage: return BuildIndexPage(c.itemLines(), settings);
+        case SiteFile::IndexPage: return BuildIndexPage(ViewItemLines(c.itemLines()), settings);
         default: return BuildStyleSheet(settings);
         }
     }

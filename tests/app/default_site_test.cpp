@@ -22,7 +22,7 @@ TEST_F(DefaultSiteTest, ReadsBackToTheDefaultLinesAndSettings)
     const SiteReading site = ReadSiteFolder(output.WxPath());
     ASSERT_FALSE(site.problem) << DescribeReadProblem(output.WxPath(), *site.problem);
     wxArrayString lines;
-    for (const ItemLine& entry : site.entries)
+    for (const MenuEntry& entry : site.entries)
         lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     EXPECT_EQ(lines, DefaultItemLines());
     EXPECT_EQ(lines.size(), 23u);

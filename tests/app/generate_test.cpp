@@ -2,10 +2,10 @@
 // link, and the failure paths.
 #include "frame_fixture.h"
 #include "support/file_bytes.h"
-#include "generator/page_builder.h"
+#include "generator/page/page_builder.h"
 #include "generator/site_files.h"
-#include "generator/script_texts.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/scripts/script_texts.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "support/dialog_testing.h"
@@ -54,7 +54,7 @@ TEST_F(GenerateTest, WritesTheEightFilesIntoANewFolderAndLogsThemInOrder)
     const StyleSettings settings = frame->GatherStyleSettings();
     EXPECT_EQ(ReadFileBytes(directory + "/browserdetect.js"), BrowserDetectScriptText());
     EXPECT_EQ(ReadFileBytes(directory + "/dynMenu.js"), MenuScriptText());
-    EXPECT_EQ(ReadFileBytes(directory + "/index.html"), BuildIndexPage(DefaultItemLines(), settings));
+    EXPECT_EQ(ReadFileBytes(directory + "/index.html"), BuildIndexPage(ViewItemLines(DefaultItemLines()), settings));
     EXPECT_EQ(ReadFileBytes(directory + "/menu.css"), BuildStyleSheet(settings));
     for (const char* image : {"link_bg.jpg", "link_bg.png", "hover_bg.jpg", "hover_bg.png"}) {
         wxImage loaded(wxString::FromUTF8(directory + "/" + image));
@@ -83,7 +83,7 @@ TEST_F(GenerateTest, TwiceIntoTheSameFolderOverwritesAndLogsASecondSet)
     ClickButton(ID_GENERATE);
     EXPECT_EQ(LogText(), SuccessLines(output.Path()) + SuccessLines(output.Path()));
     EXPECT_EQ(ReadFileBytes(output.Child("index.html")),
-              BuildIndexPage(frame->GatherItemLines(), frame->GatherStyleSettings()));
+              BuildIndexPage(ViewItemLines(frame->GatherItemLines()), frame->GatherStyleSettings()));
 }
 
 TEST_F(GenerateTest, ATrailingSeparatorDoublesTheSeparatorInPathsAndLines)

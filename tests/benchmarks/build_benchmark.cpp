@@ -3,8 +3,8 @@
 
 #include <wx/arrstr.h>
 
-#include "generator/page_builder.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/page/page_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "menu/item_line.h"
 
 namespace {
@@ -27,7 +27,7 @@ void BuildPage(benchmark::State& state)
     const StyleSettings settings;
     size_t bytes = 0;
     for (auto _ : state) {
-        const std::string page = BuildIndexPage(lines, settings);
+        const std::string page = BuildIndexPage(ViewItemLines(lines), settings);
         bytes = page.size();
         benchmark::DoNotOptimize(page.data());
     }
@@ -43,7 +43,7 @@ void BuildPageAndStyleSheet(benchmark::State& state)
     StyleSettings settings;
     settings.menuAlignment = MenuAlignment::Vertical;
     for (auto _ : state) {
-        const std::string page = BuildIndexPage(lines, settings);
+        const std::string page = BuildIndexPage(ViewItemLines(lines), settings);
         const std::string sheet = BuildStyleSheet(settings);
         benchmark::DoNotOptimize(page.data());
         benchmark::DoNotOptimize(sheet.data());

@@ -2,9 +2,9 @@
 // options override what was read, a menu file replaces the entries, --print-menu prints the
 // entries as lines; any site that does not read wholly as Orrelis's output is refused.
 #include "cli_fixture.h"
-#include "generator/page_builder.h"
+#include "generator/page/page_builder.h"
 #include "generator/site_run.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "menu/item_line.h"
 
 #include <wx/filefn.h>
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, FromSiteRefusalTest, ::testing::ValuesIn(kRefusa
 
 TEST_F(FromSiteTest, PrintMenuPrintsTheEntriesAsLinesAndWarnsForThoseThatReadBackOtherwise)
 {
-    const std::vector<ItemLine> entries = {
+    const std::vector<MenuEntry> entries = {
         {0, "Home", "index.html"}, {1, "C++", "cpp.html"}, {1, "Pipe", "a|b"}, {0, wxString(L"Caf\u00e9 \u20ac"), "x|y+z"}};
     StyleSettings settings;
     settings.outputDirectory = work.WxPath() + "/A";
@@ -281,7 +281,7 @@ TEST_F(FromSiteTest, OptionsOverrideTheSitesSettingsAndAMenuFileReplacesItsEntri
     wxArrayString lines;
     lines.Add("X|x.html");
     lines.Add("+Y|y.html");
-    EXPECT_EQ(Bytes("C/index.html"), BuildIndexPage(lines, site));
+    EXPECT_EQ(Bytes("C/index.html"), BuildIndexPage(ViewItemLines(lines), site));
     EXPECT_EQ(Bytes("C/menu.css"), Bytes("A/menu.css"));
     EXPECT_EQ(Bytes("C/hover_bg.png"), Bytes("A/hover_bg.png"));
 

@@ -10,8 +10,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "generator/page_builder.h"
-#include "generator/style_sheet_builder.h"
+#include "generator/page/page_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 #include "style/style_settings.h"
 #include "fuzz_text.h"
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     while (input.remaining_bytes() > 0 && lines.GetCount() < kMostLines)
         lines.Add(TakeText(input));
 
-    const std::string page = BuildIndexPage(lines, settings);
+    const std::string page = BuildIndexPage(ViewItemLines(lines), settings);
     if (!EndsWith(page, "</body>\n</html>\n"))
         FuzzPropertyFailed("index page does not end with the closing body and html tags");
 

@@ -31,7 +31,7 @@
 #include <wx/init.h>
 
 #include "generator/latin1_text.h"
-#include "generator/modern_menu_tree.h"
+#include "generator/page/modern_menu_tree.h"
 #include "generator/modern_site_files.h"
 #include "generator/page_style_files.h"
 #include "generator/site_reader.h"
@@ -97,12 +97,12 @@ StyleSettings TakeSettings(FuzzedDataProvider& input)
     return settings;
 }
 
-std::vector<ItemLine> TakeEntries(FuzzedDataProvider& input)
+std::vector<MenuEntry> TakeEntries(FuzzedDataProvider& input)
 {
-    std::vector<ItemLine> entries;
+    std::vector<MenuEntry> entries;
     int previousDepth = 0;
     while (input.remaining_bytes() > 0 && entries.size() < kMostEntries) {
-        ItemLine entry;
+        MenuEntry entry;
         entry.depth = input.ConsumeIntegralInRange<int>(0, std::min(previousDepth + 1, kDeepestDepth));
         entry.title = TakeText(input, "\n");
         entry.link = TakeText(input, "\n|");
@@ -123,7 +123,7 @@ bool IsImage(SiteFile file)
     return file >= SiteFile::LinkBackgroundJpeg;
 }
 
-SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings, ImageCache& images)
+SiteFiles BuildFiles(const std::vector<MenuEntry>& entries, const StyleSettings& settings, ImageCache& images)
 {
     SiteFiles files;
     const std::vector<MenuEntryView> views = ViewEntries(entries);
@@ -169,7 +169,7 @@ bool SameText(const wxString& read, const wxString& written, const char* referen
     return Holds(written, referenceStart) ? encode(read) == encode(written) : read == written;
 }
 
-void CheckEntries(const std::vector<ItemLine>& read, const std::vector<ItemLine>& written)
+void CheckEntries(const std::vector<MenuEntry>& read, const std::vector<MenuEntry>& written)
 {
     if (read.size() != written.size())
         FuzzPropertyFailed("a different number of entries read back");
@@ -191,7 +191,7 @@ void CheckSettings(StyleSettings read, const StyleSettings& written)
 }
 
 // The first entry whose page line holds the link's end more than once, or entries.size().
-size_t FirstAmbiguousEntry(const std::vector<ItemLine>& entries)
+size_t FirstAmbiguousEntry(const std::vector<MenuEntry>& entries)
 {
     for (size_t index = 0; index < entries.size(); ++index)
         if (Holds(entries[index].title, "\">") || Holds(entries[index].link, "\">"))
@@ -245,7 +245,7 @@ StyleSettings TakeModernSettings(FuzzedDataProvider& input)
 
 using ModernFiles = std::map<std::string, std::string>;
 
-ModernFiles BuildModernFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings)
+ModernFiles BuildModernFiles(const std::vector<MenuEntry>& entries, const StyleSettings& settings)
 {
     ModernFiles files;
     const std::vector<MenuEntryView> views = ViewEntries(entries);
@@ -269,9 +269,9 @@ SiteReading ReadModernFiles(const ModernFiles& files)
 }
 
 // The entries that the modern page writes, which are the ones it reads back.
-std::vector<ItemLine> ModernWrittenEntries(const std::vector<ItemLine>& entries)
+std::vector<MenuEntry> ModernWrittenEntries(const std::vector<MenuEntry>& entries)
 {
-    std::vector<ItemLine> written;
+    std::vector<MenuEntry> written;
     for (const ModernMenuItem& item : ModernMenuItems(ViewEntries(entries)))
         written.push_back(entries[item.index]);
     return written;
@@ -311,7 +311,7 @@ void CheckSpoiledModernSite(ModernFiles files, Change change, uint8_t fileBits, 
 void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position, uint8_t byte)
 {
     const StyleSettings settings = TakeModernSettings(input);
-    const std::vector<ItemLine> entries = TakeEntries(input);
+    const std::vector<MenuEntry> entries = TakeEntries(input);
     const ModernFiles files = BuildModernFiles(entries, settings);
     const SiteReading site = ReadModernFiles(files);
     if (FontFamilyProblem(settings.fontFamily)) {
@@ -322,7 +322,7 @@ void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position,
     }
     if (site.problem)
         FuzzPropertyFailed(("a well-formed modern site was refused: " + Describe(*site.problem)).c_str());
-    const std::vector<ItemLine> written = ModernWrittenEntries(entries);
+    const std::vector<MenuEntry> written = ModernWrittenEntries(entries);
     if (site.entries.size() != written.size())
         FuzzPropertyFailed("a modern page read back with a different number of entries");
     for (size_t index = 0; index < written.size(); ++index)
@@ -360,7 +360,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const StyleSettings settings = TakeSettings(input);
-    const std::vector<ItemLine> entries = TakeEntries(input);
+    const std::vector<MenuEntry> entries = TakeEntries(input);
 
     ImageCache images;
     const SiteFiles files = BuildFiles(entries, settings, images);

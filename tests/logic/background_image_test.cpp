@@ -10,7 +10,7 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include "generator/background_image.h"
+#include "generator/images/background_image.h"
 
 namespace {
 

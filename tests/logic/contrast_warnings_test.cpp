@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "generator/contrast_warnings.h"
-#include "generator/painted_colours.h"
+#include "generator/style_sheet/contrast_warnings.h"
+#include "generator/images/painted_colours.h"
 #include "style/colour_contrast.h"
 
 namespace {

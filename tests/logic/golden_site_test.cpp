@@ -14,7 +14,7 @@ TEST(GoldenSite, ReadsBackToTheDefaultEntriesAndSettings)
     const SiteReading site = ReadSiteFolder(folder);
     ASSERT_FALSE(site.problem) << DescribeReadProblem(folder, *site.problem);
     wxArrayString lines;
-    for (const ItemLine& entry : site.entries)
+    for (const MenuEntry& entry : site.entries)
         lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     EXPECT_EQ(lines, DefaultItemLines());
     EXPECT_EQ(SettingsDifference(site.settings, StyleSettings()), "");

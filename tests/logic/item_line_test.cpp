@@ -18,7 +18,7 @@ class ParseItemLineTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseItemLineTest, SplitsDepthTitleAndLink)
 {
     const ParseCase& c = GetParam();
-    const ItemLine parsed = ParseItemLine(wxString::FromUTF8(c.line));
+    const MenuEntry parsed = ParseItemLine(wxString::FromUTF8(c.line));
     EXPECT_EQ(parsed.depth, c.depth);
     EXPECT_EQ(parsed.title, wxString::FromUTF8(c.title));
     EXPECT_EQ(parsed.link, wxString::FromUTF8(c.link));
@@ -82,7 +82,7 @@ TEST(ComposeItemLine, ParsingAComposedWellFormedLineGivesBackItsParts)
                  {1, "", ""},                       {0, "Links", "http://example.org/a?b=c"},
                  {5, "Deep", "deep.html"}};
     for (const auto& c : cases) {
-        const ItemLine parsed = ParseItemLine(ComposeItemLine(c.depth, c.title, c.link));
+        const MenuEntry parsed = ParseItemLine(ComposeItemLine(c.depth, c.title, c.link));
         EXPECT_EQ(parsed.depth, c.depth) << c.title;
         EXPECT_EQ(parsed.title, c.title);
         EXPECT_EQ(parsed.link, c.link);

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "generator/html_text.h"
+#include "generator/page/html_text.h"
 #include "generator/latin1_text.h"
 
 namespace {

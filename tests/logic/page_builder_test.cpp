@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/page_builder.h"
+#include "generator/page/page_builder.h"
 #include "menu/item_line.h"
 #include "support/golden_site.h"
 
@@ -81,7 +81,7 @@ class MenuPartTest : public ::testing::TestWithParam<MenuCase> {};
 TEST_P(MenuPartTest, PageHoldsExactlyTheExpectedMenu)
 {
     const MenuCase& example = GetParam();
-    EXPECT_EQ(BuildIndexPage(Lines(example.lines), Settings()), FullPage(example.expectedMenu));
+    EXPECT_EQ(BuildIndexPage(ViewItemLines(Lines(example.lines)), Settings()), FullPage(example.expectedMenu));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,26 +136,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PageWriter, DefaultLinesGiveTheGoldenPage)
 {
     ASSERT_NE(kGoldenPage.find("<div id=\"content\">"), std::string::npos);
-    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()), kGoldenPage);
+    EXPECT_EQ(BuildIndexPage(ViewItemLines(DefaultItemLines()), Settings()), kGoldenPage);
 }
 
 TEST(PageWriter, WithoutDummyTextThePageEndsRightAfterTheMenu)
 {
-    const std::string page = BuildIndexPage(Lines({"Home|index.html"}), Settings(false));
+    const std::string page = BuildIndexPage(ViewItemLines(Lines({"Home|index.html"})), Settings(false));
     EXPECT_EQ(page, FullPage(kMenuStart + Entry(kTop, "index.html", "Home", kTopEnd) + kClose0,
                              false));
 }
 
 TEST(PageWriter, PageHasNoCarriageReturn)
 {
-    EXPECT_EQ(BuildIndexPage(DefaultItemLines(), Settings()).find('\r'), std::string::npos);
+    EXPECT_EQ(BuildIndexPage(ViewItemLines(DefaultItemLines()), Settings()).find('\r'), std::string::npos);
 }
 
 TEST(PageWriter, TitlesBeyondLatinOneBecomeCharacterReferences)
 {
     wxArrayString lines;
     lines.Add(wxString(L"Caf\u00e9 \u20ac|caf\u00e9.html"));
-    const std::string page = BuildIndexPage(lines, Settings(false));
+    const std::string page = BuildIndexPage(ViewItemLines(lines), Settings(false));
     const std::string expectedEntry =
         "<a href=\"caf\xE9.html\">Caf\xE9 &#8364;</a></div>";
     EXPECT_NE(page.find(expectedEntry), std::string::npos) << page;
@@ -182,7 +182,7 @@ TEST(IndexPagePieces, Utf8LinesInPiecesMakeTheWindowsPage)
     }
     StyleSettings settings;
     settings.dummyText = true;
-    const std::string expected = BuildIndexPage(wideLines, settings);
+    const std::string expected = BuildIndexPage(ViewItemLines(wideLines), settings);
     EXPECT_EQ(BuildIndexPage(ViewItemLines(views), settings), expected);
     for (const size_t pieceSize : {size_t(1), size_t(7), size_t(100), size_t(1) << 20}) {
         SCOPED_TRACE("pieces of " + std::to_string(pieceSize));

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "generator/page_builder.h"
-#include "generator/page_reader.h"
+#include "generator/page/page_builder.h"
+#include "generator/page/page_reader.h"
 #include "menu/item_line.h"
 
 namespace {
 
-std::string PageOf(const std::vector<ItemLine>& entries, bool dummyText = true)
+std::string PageOf(const std::vector<MenuEntry>& entries, bool dummyText = true)
 {
     StyleSettings settings;
     settings.dummyText = dummyText;
@@ -25,7 +25,7 @@ std::string PageOfLines(const std::vector<const char*>& lines, bool dummyText = 
         items.Add(wxString::FromUTF8(line));
     StyleSettings settings;
     settings.dummyText = dummyText;
-    return BuildIndexPage(items, settings);
+    return BuildIndexPage(ViewItemLines(items), settings);
 }
 
 // The line (from 1) of the first place that holds the text; 0, which no problem names, when
@@ -43,7 +43,7 @@ std::string Replaced(std::string page, const std::string& from, const std::strin
     return at == std::string::npos ? std::string() : page.replace(at, from.size(), to);
 }
 
-void ExpectSameEntries(const std::vector<ItemLine>& read, const std::vector<ItemLine>& expected)
+void ExpectSameEntries(const std::vector<MenuEntry>& read, const std::vector<MenuEntry>& expected)
 {
     ASSERT_EQ(read.size(), expected.size());
     for (size_t index = 0; index < read.size(); ++index) {
@@ -56,7 +56,7 @@ void ExpectSameEntries(const std::vector<ItemLine>& read, const std::vector<Item
 
 struct ReadBackCase {
     const char* name;
-    std::vector<ItemLine> entries;
+    std::vector<MenuEntry> entries;
     bool dummyText;
 };
 

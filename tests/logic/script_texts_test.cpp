@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/script_texts.h"
+#include "generator/scripts/script_texts.h"
 #include "support/text_lines.h"
 
 namespace {

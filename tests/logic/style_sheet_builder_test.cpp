@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "generator/style_sheet_builder.h"
-#include "generator/style_sheet_reader.h"
+#include "generator/style_sheet/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_reader.h"
 #include "support/settings_difference.h"
 
 #include <wx/debug.h>

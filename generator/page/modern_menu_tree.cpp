@@ -1,4 +1,4 @@
-#include "generator/modern_menu_tree.h"
+#include "generator/page/modern_menu_tree.h"
 #include "menu/menu_depth.h"
 
 #include <algorithm>

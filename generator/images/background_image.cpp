@@ -1,4 +1,4 @@
-#include "generator/background_image.h"
+#include "generator/images/background_image.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "generator/page_builder.h"
+#include "generator/page/page_builder.h"
 
 #include "generator/latin1_text.h"
-#include "generator/page_texts.h"
+#include "generator/page/page_texts.h"
 #include "menu/item_line.h"
 #include "menu/menu_depth.h"
 
@@ -78,9 +78,4 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
     page.reserve(EstimatedPageLength(entries));
     AppendIndexPage(entries, settings, page, std::string::npos, [](std::string&) { return true; });
     return page;
-}
-
-std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& settings)
-{
-    return BuildIndexPage(ViewItemLines(itemLines), settings);
 }

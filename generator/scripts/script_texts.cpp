@@ -1,4 +1,4 @@
-#include "generator/script_texts.h"
+#include "generator/scripts/script_texts.h"
 
 namespace {
 

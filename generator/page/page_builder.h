@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include <wx/arrstr.h>
-
 #include "menu/item_line.h"
 
 #include "style/style_settings.h"
@@ -22,5 +20,3 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
 // refused a piece; nothing more is made then.
 bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings,
                       const std::function<bool(std::string_view piece)>& sink, size_t pieceSize);
-// The page of the item lines, split as ParseItemLine splits them.
-std::string BuildIndexPage(const wxArrayString& itemLines, const StyleSettings& settings);

@@ -1,8 +1,8 @@
-#include "generator/style_sheet_reader.h"
+#include "generator/style_sheet/style_sheet_reader.h"
 
 #include "generator/latin1_text.h"
-#include "generator/style_sheet_builder.h"
-#include "generator/style_sheet_texts.h"
+#include "generator/style_sheet/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_texts.h"
 #include "generator/text_scanner.h"
 
 #include <cstring>
@@ -67,8 +67,7 @@ public:
                 continue;
             ReadProblem problem;
             problem.line = number.line;
-            problem.reason = std::string(number.name) + " " + std::to_string(number.value) + " is out of range " +
-                             std::to_string(number.range.minimum) + " to " + std::to_string(number.range.maximum);
+            problem.reason = OutOfRangeText(number.name, number.value, number.range.minimum, number.range.maximum);
             reading.problem = problem;
         }
         return reading;

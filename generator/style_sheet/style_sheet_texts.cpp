@@ -1,4 +1,4 @@
-#include "generator/style_sheet_texts.h"
+#include "generator/style_sheet/style_sheet_texts.h"
 
 const char kBackgroundStart[] = "body {background:";
 const char kFontFamilyStart[] = ";font-family:";

@@ -15,7 +15,7 @@
 #include "menu/item_line.h"
 
 struct PageReading {
-    std::vector<ItemLine> entries;  // depth, title and link of each entry, in page order
+    std::vector<MenuEntry> entries;  // depth, title and link of each entry, in page order
     bool dummyText = false;
     std::optional<ReadProblem> problem;  // set when the page cannot be read; the rest is then empty
 };

@@ -1,7 +1,7 @@
-#include "generator/modern_style_sheet_builder.h"
+#include "generator/style_sheet/modern_style_sheet_builder.h"
 
-#include "generator/modern_menu_tree.h"
-#include "generator/painted_colours.h"
+#include "generator/page/modern_menu_tree.h"
+#include "generator/images/painted_colours.h"
 
 #include <cstdlib>
 

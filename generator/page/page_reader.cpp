@@ -1,8 +1,8 @@
-#include "generator/page_reader.h"
+#include "generator/page/page_reader.h"
 
 #include "generator/latin1_text.h"
-#include "generator/page_builder.h"
-#include "generator/page_texts.h"
+#include "generator/page/page_builder.h"
+#include "generator/page/page_texts.h"
 #include "menu/menu_depth.h"
 
 #include <algorithm>
@@ -137,7 +137,7 @@ private:
             return problem;
         }
         const size_t linkEnd = body.find(kAfterLink);
-        ItemLine entry;
+        MenuEntry entry;
         entry.depth = depth;
         entry.link = TextFromHtmlLatin1(body.substr(0, linkEnd));
         entry.title = TextFromHtmlLatin1(body.substr(linkEnd + std::strlen(kAfterLink)));

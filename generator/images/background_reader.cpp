@@ -1,6 +1,6 @@
-#include "generator/background_reader.h"
+#include "generator/images/background_reader.h"
 
-#include "generator/background_image.h"
+#include "generator/images/background_image.h"
 
 namespace {
 

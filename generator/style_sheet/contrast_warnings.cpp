@@ -1,6 +1,6 @@
-#include "generator/contrast_warnings.h"
+#include "generator/style_sheet/contrast_warnings.h"
 
-#include "generator/painted_colours.h"
+#include "generator/images/painted_colours.h"
 #include "style/colour_contrast.h"
 
 #include <cmath>

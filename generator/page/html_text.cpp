@@ -1,4 +1,4 @@
-#include "generator/html_text.h"
+#include "generator/page/html_text.h"
 
 namespace {
 

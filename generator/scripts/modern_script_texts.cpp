@@ -1,4 +1,4 @@
-#include "generator/modern_script_texts.h"
+#include "generator/scripts/modern_script_texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "generator/page_texts.h"
+#include "generator/page/page_texts.h"
 
 #include "generator/site_files.h"
 #include "menu/item_line.h"

@@ -1,9 +1,9 @@
-#include "generator/modern_page_builder.h"
+#include "generator/page/modern_page_builder.h"
 
-#include "generator/html_text.h"
-#include "generator/modern_menu_tree.h"
+#include "generator/page/html_text.h"
+#include "generator/page/modern_menu_tree.h"
 #include "generator/modern_site_files.h"
-#include "generator/page_texts.h"
+#include "generator/page/page_texts.h"
 
 #include <algorithm>
 

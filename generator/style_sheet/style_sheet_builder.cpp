@@ -1,8 +1,8 @@
-#include "generator/style_sheet_builder.h"
+#include "generator/style_sheet/style_sheet_builder.h"
 
 #include "generator/latin1_text.h"
 #include "generator/site_files.h"
-#include "generator/style_sheet_texts.h"
+#include "generator/style_sheet/style_sheet_texts.h"
 
 namespace {
 

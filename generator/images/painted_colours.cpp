@@ -1,4 +1,4 @@
-#include "generator/painted_colours.h"
+#include "generator/images/painted_colours.h"
 
 #include "style/colour_contrast.h"
 
