@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures orrelis-generate against the floor of any safe run (tests/benchmarks/site_floor.cpp:
-# read the menu file, write eight files of the same sizes to temporary files, fsync, rename),
+# read the menu file, write files of the same sizes as the site's to temporary files, fsync, rename),
 # the two timed side by side in one hyperfine run per menu size, and reports three ratios:
 #   - the default 23-entry menu: generate time / floor time (target: at most 2);
 #   - 100,000 entries: generate time / floor time (target: at most 2), with generate's time per
@@ -38,9 +38,12 @@ PY
 # in seconds.
 time_pair() {
   local menu="$1" name="$2" runs="$3" sizes=()
+  # The floor writes as many files of the same sizes as the site that generate writes.
+  rm -rf "$work/site"
+  mkdir "$work/site"
   "$generate" -q -o "$work/site" "$menu"
-  for file in browserdetect.js dynMenu.js index.html menu.css link_bg.jpg link_bg.png hover_bg.jpg hover_bg.png; do
-    sizes+=("$(stat -c %s "$work/site/$file")")
+  for file in "$work/site"/*; do
+    sizes+=("$(stat -c %s "$file")")
   done
   hyperfine -N --style basic --warmup 2 --runs "$runs" --export-json "$work/$name.json" \
     -n "orrelis-generate ($name)" "$generate -q -o $work/site $menu" \

@@ -1,7 +1,8 @@
 // The floor that orrelis-generate is measured against: the least any safe run must do. It
-// reads the whole menu file, then writes eight files of given sizes the way a safe writer
-// does: each to a new temporary file beside its name, flushed to disk, renamed into place.
-//   orrelis_site_floor MENU-FILE OUTPUT-DIR SIZE1 ... SIZE8
+// reads the whole menu file, then writes one file for each size given (the sizes of the site's
+// files) the way a safe writer does: each to a new temporary file beside its name, flushed to
+// disk, renamed into place.
+//   orrelis_site_floor MENU-FILE OUTPUT-DIR SIZE...
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,8 +37,8 @@ bool WriteSafely(const std::string& path, const std::string& bytes)
 
 int main(int argc, char** argv)
 {
-    if (argc != 11) {
-        std::fprintf(stderr, "usage: %s MENU-FILE OUTPUT-DIR SIZE1 ... SIZE8\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s MENU-FILE OUTPUT-DIR SIZE...\n", argv[0]);
         return 2;
     }
     std::string menu;
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
         std::fclose(in);
     }
     mkdir(argv[2], 0777);
-    for (int file = 0; file < 8; ++file) {
+    for (int file = 0; file < argc - 3; ++file) {
         const size_t size = std::strtoull(argv[3 + file], nullptr, 10);
         // The menu's bytes repeated to the size: the floor copies what it read, it builds nothing.
         std::string bytes;
