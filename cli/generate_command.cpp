@@ -30,33 +30,22 @@ wxString MenuFileLabel(const wxString& menuFile)
     return menuFile == kStandardInputName ? wxString("standard input") : menuFile;
 }
 
-// The menu file's bytes, or false with the reason in `problem`. Standard input is read
-// whatever it is; a named file only when it is a regular file.
-bool ReadMenuBytes(const wxString& menuFile, std::string& bytes, wxString& problem)
+// The item lines of the request into `menu`: the menu file's, or the default entries numbered
+// from 1. Standard input is read whatever it is; a named file only when it is a regular file.
+// The problem when there are none.
+std::optional<wxString> LoadItemLines(const wxString& menuFile, MenuFileLines& menu)
 {
-    FileBytes file = menuFile == kStandardInputName ? ReadWholeStream(STDIN_FILENO) : ReadWholeFile(menuFile);
-    if (file.problem) {
-        problem = wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), file.problem->c_str());
-        return false;
-    }
-    bytes = std::move(file.bytes);
-    return true;
-}
-
-// The item lines of the request: the menu file's, or the default entries numbered from 1.
-bool LoadItemLines(const wxString& menuFile, MenuFileLines& menu, wxString& problem)
-{
-    std::string bytes;
+    FileBytes file;
     if (menuFile.empty())
-        bytes = DefaultMenuFileText();
-    else if (!ReadMenuBytes(menuFile, bytes, problem))
-        return false;
-    menu = SplitMenuFile(std::move(bytes));
-    if (menu.invalidLine != 0) {
-        problem = wxString::Format("%s:%zu: not valid UTF-8", MenuFileLabel(menuFile), menu.invalidLine);
-        return false;
-    }
-    return true;
+        file.bytes = DefaultMenuFileText();
+    else
+        file = menuFile == kStandardInputName ? ReadWholeStream(STDIN_FILENO) : ReadWholeFile(menuFile);
+    if (file.problem)
+        return wxString::Format("cannot read menu file '%s': %s", MenuFileLabel(menuFile), file.problem->c_str());
+    menu = SplitMenuFile(std::move(file.bytes));
+    if (menu.invalidLine != 0)
+        return wxString::Format("%s:%zu: not valid UTF-8", MenuFileLabel(menuFile), menu.invalidLine);
+    return std::nullopt;
 }
 
 // With --check, the colour pairs that read poorly on standard output; true when there were any.
@@ -193,9 +182,8 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
     if (!request.siteFolder.empty() && request.menuFile.empty())
         return GenerateFromSiteEntries(request, site.entries);
     MenuFileLines menu;
-    wxString problem;
-    if (!LoadItemLines(request.menuFile, menu, problem)) {
-        PrintDiagnostic(problem);
+    if (const std::optional<wxString> problem = LoadItemLines(request.menuFile, menu)) {
+        PrintDiagnostic(*problem);
         return kExitBadInput;
     }
     if (request.printMenu) {

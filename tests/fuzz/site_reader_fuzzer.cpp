@@ -118,11 +118,6 @@ std::vector<MenuEntry> TakeEntries(FuzzedDataProvider& input)
 using ImageKey = std::tuple<size_t, unsigned char, unsigned char, unsigned char, int>;
 using ImageCache = std::map<ImageKey, std::string>;
 
-bool IsImage(SiteFile file)
-{
-    return file >= SiteFile::LinkBackgroundJpeg;
-}
-
 SiteFiles BuildFiles(const std::vector<MenuEntry>& entries, const StyleSettings& settings, ImageCache& images)
 {
     SiteFiles files;
