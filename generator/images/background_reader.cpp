@@ -1,6 +1,7 @@
 #include "generator/images/background_reader.h"
 
 #include "generator/images/background_image.h"
+#include "generator/site_files.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ ColourReading ReadPngBackground(const std::string& bytes, int transparency)
     const int alpha = image->alpha;
     if (alpha != written)
         return Problem("its alpha " + std::to_string(alpha) + " does not match the transparency " +
-                       std::to_string(transparency) + " in menu.css, for which Orrelis writes " +
+                       std::to_string(transparency) + " in " + SiteFileName(SiteFile::StyleSheet) +
+                       ", for which Orrelis writes " +
                        std::to_string(written));
     ColourReading reading;
     reading.colour = image->colour;
