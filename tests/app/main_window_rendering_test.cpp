@@ -63,8 +63,11 @@ wxRect EntryOnScreen(wxRadioBox* box, int entry)
 
 class MainWindowRenderingTest : public FrameTest {
 protected:
+    // Scrolls the control into view once the frame stands still on the screen, so that a
+    // rectangle taken from it stays where the pixels are.
     void BringIntoView(wxWindow* window)
     {
+        WaitUntilPlaced(frame);
         frame->GetSectionTree()->ScrollIntoView(window);
         PumpEvents(150);
     }
