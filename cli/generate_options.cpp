@@ -11,11 +11,7 @@
 
 namespace {
 
-// In the order of the enumerations they name.
-const char* const kTextAlignNames[] = {TextAlignName(TextAlign::Left), TextAlignName(TextAlign::Center),
-                                       TextAlignName(TextAlign::Right)};
-const char* const kLayoutNames[] = {MenuAlignmentName(MenuAlignment::Horizontal),
-                                    MenuAlignmentName(MenuAlignment::Vertical)};
+// In the order of the enumerations they name (the alignments' names are the style's).
 const char* const kPageStyleNames[] = {"classic", "modern"};
 const char* const kDirectionNames[] = {"ltr", "rtl"};
 const char* const kTargetSizeNames[] = {"24", "44"};
@@ -224,7 +220,7 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
                                                            defaults.*option.value));
     parser.AddLongOption("font-family", "CSS font family (default " + defaults.fontFamily + ")");
     parser.AddLongOption("text-align", ChoiceHelp(kTextAlignNames, static_cast<int>(defaults.textAlign)));
-    parser.AddLongOption("layout", ChoiceHelp(kLayoutNames, static_cast<int>(defaults.menuAlignment)));
+    parser.AddLongOption("layout", ChoiceHelp(kMenuAlignmentNames, static_cast<int>(defaults.menuAlignment)));
     parser.AddLongSwitch("no-dummy-text", "leave the placeholder text out of the page");
     parser.AddLongOption("page-style", wxString::Format("classic: the %s, two scripts and four images of old; modern: an "
                                                        "accessible, responsive page with %s and %s (default classic)",
@@ -261,7 +257,7 @@ std::optional<wxString> ReadGenerateOptions(const wxCmdLineParser& parser, const
     if (!problem)
         problem = ReadEnumeration(parser, "text-align", kTextAlignNames, settings.textAlign);
     if (!problem)
-        problem = ReadEnumeration(parser, "layout", kLayoutNames, settings.menuAlignment);
+        problem = ReadEnumeration(parser, "layout", kMenuAlignmentNames, settings.menuAlignment);
     if (!problem)
         problem = ReadFontFamily(parser, settings);
     if (!problem)

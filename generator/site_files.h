@@ -73,7 +73,6 @@ struct RunOrderNames {
 
 inline constexpr RunOrderNames kRunOrderNames{};
 inline constexpr const auto& kRunOrder = kRunOrderNames.names;
-constexpr size_t kFileCount = kSiteFileCount;
 
 }  // namespace site_files
 

@@ -8,8 +8,6 @@
 
 #include <optional>
 
-#include "menu/menu_depth.h"
-
 // The number of "+" characters anywhere in the line, the depth it parses to.
 int ItemLineDepth(const wxString& line);
 

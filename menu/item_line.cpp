@@ -1,6 +1,6 @@
 #include "menu/item_line.h"
 
-#include <cwchar>
+#include <algorithm>
 
 static_assert(wxUSE_UNICODE_WCHAR, "menu entries are viewed as the wide characters a wxString holds");
 
@@ -9,65 +9,69 @@ std::wstring_view ViewOf(const wxString& text)
     return std::wstring_view(text.wc_str(), text.length());
 }
 
-MenuEntryView ViewItemLine(std::wstring_view text)
+namespace {
+
+// Where the characters after the first `characters` begin. In a wide line every unit is a
+// character; in a UTF-8 line a character runs on over its continuation bytes.
+size_t AfterCharacters(std::wstring_view text, size_t characters)
 {
+    return std::min(characters, text.size());
+}
+
+size_t AfterCharacters(std::string_view text, size_t characters)
+{
+    size_t at = 0;
+    for (; characters > 0 && at < text.size(); --characters)
+        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++at) {
+        }
+    return at;
+}
+
+MenuText TextOf(std::wstring_view text)
+{
+    return MenuText(text);
+}
+
+MenuText TextOf(std::string_view text)
+{
+    return MenuText::Utf8(text);
+}
+
+// ParseItemLine's split for either kind of line. "+" and "|" are found as single units: in
+// UTF-8 no byte of a longer sequence equals them.
+template <typename Char>
+MenuEntryView SplitItemLine(std::basic_string_view<Char> text)
+{
+    constexpr size_t npos = std::basic_string_view<Char>::npos;
     MenuEntryView entry;
     // The leading "+" signs, then any further ones: each counts as a level.
-    const wchar_t* const begin = text.data();
-    const wchar_t* const end = begin + text.size();
-    const wchar_t* at = begin;
-    while (at < end && *at == L'+')
-        ++at;
-    entry.depth = static_cast<int>(at - begin);
-    while ((at = std::wmemchr(at, L'+', static_cast<size_t>(end - at))) != nullptr) {
+    const size_t firstOther = text.find_first_not_of(Char('+'));
+    const size_t leading = firstOther == npos ? text.size() : firstOther;
+    entry.depth = static_cast<int>(leading);
+    for (size_t at = text.find(Char('+'), leading); at != npos; at = text.find(Char('+'), at + 1))
         ++entry.depth;
-        ++at;
-    }
     // The last "|"; without one the separator stays at 0.
-    size_t separator = 0;
-    for (const wchar_t* back = end; back > begin;) {
-        if (*--back == L'|') {
-            separator = static_cast<size_t>(back - begin);
-            break;
-        }
-    }
-    const size_t titleStart = static_cast<size_t>(entry.depth);
+    const size_t bar = text.rfind(Char('|'));
+    const size_t separator = bar == npos ? 0 : bar;
+    const size_t titleStart = AfterCharacters(text, static_cast<size_t>(entry.depth));
     if (separator > titleStart)
-        entry.title = text.substr(titleStart, separator - titleStart);
-    // Without any "|" the separator stays at 0, so the link loses the first character.
-    if (separator + 1 <= text.size())
-        entry.link = text.substr(separator + 1);
+        entry.title = TextOf(text.substr(titleStart, separator - titleStart));
+    // Without any "|" the link loses the first character.
+    if (!text.empty())
+        entry.link = TextOf(text.substr(bar == npos ? AfterCharacters(text, 1) : bar + 1));
     return entry;
+}
+
+}  // namespace
+
+MenuEntryView ViewItemLine(std::wstring_view text)
+{
+    return SplitItemLine(text);
 }
 
 MenuEntryView ViewItemLine(std::string_view text)
 {
-    MenuEntryView entry;
-    // "+" and "|" are single bytes that no longer UTF-8 sequence holds, so they are found as
-    // bytes; only the skip before the title and the link without "|" count whole characters.
-    const size_t firstOther = text.find_first_not_of('+');
-    const size_t leading = firstOther == std::string_view::npos ? text.size() : firstOther;
-    entry.depth = static_cast<int>(leading);
-    for (size_t at = text.find('+', leading); at != std::string_view::npos; at = text.find('+', at + 1))
-        ++entry.depth;
-    const size_t bar = text.rfind('|');
-    // The byte after `characters` whole characters from the start, or the end.
-    const auto afterCharacters = [text](size_t characters) {
-        size_t at = 0;
-        for (; characters > 0 && at < text.size(); --characters)
-            for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; ++at) {
-            }
-        return at;
-    };
-    const size_t titleStart = afterCharacters(static_cast<size_t>(entry.depth));
-    const size_t separator = bar == std::string_view::npos ? 0 : bar;
-    if (separator > titleStart)
-        entry.title = MenuText::Utf8(text.substr(titleStart, separator - titleStart));
-    // Without any "|" the link loses the first character, as above.
-    const size_t linkStart = bar == std::string_view::npos ? afterCharacters(1) : bar + 1;
-    if (!text.empty())
-        entry.link = MenuText::Utf8(text.substr(linkStart));
-    return entry;
+    return SplitItemLine(text);
 }
 
 MenuEntryView ViewItemLine(const wxString& line)

@@ -1,6 +1,7 @@
 #include "menu/menu_check.h"
 
 #include "menu/item_line.h"
+#include "menu/menu_depth.h"
 
 #include <algorithm>
 #include <string>

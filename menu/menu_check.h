@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "menu/item_line.h"
-#include "menu/menu_depth.h"
 
 struct MenuFinding {
     size_t index;        // the line's place in the list, from 0

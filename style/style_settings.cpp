@@ -1,5 +1,7 @@
 #include "style/style_settings.h"
 
+#include <iterator>
+
 wxString ColourText(const RgbColour& colour)
 {
     return wxString::Format("#%02X%02X%02X", colour.red, colour.green, colour.blue);
@@ -52,26 +54,8 @@ bool operator==(const StyleSettings& a, const StyleSettings& b)
 
 const char* TextAlignName(TextAlign align)
 {
-    switch (align) {
-    case TextAlign::Left:
-        return "left";
-    case TextAlign::Center:
-        return "center";
-    case TextAlign::Right:
-        return "right";
-    }
-    return "";
-}
-
-const char* MenuAlignmentName(MenuAlignment alignment)
-{
-    switch (alignment) {
-    case MenuAlignment::Horizontal:
-        return "horizontal";
-    case MenuAlignment::Vertical:
-        return "vertical";
-    }
-    return "";
+    const size_t index = static_cast<size_t>(align);
+    return index < std::size(kTextAlignNames) ? kTextAlignNames[index] : "";
 }
 
 bool IsLanguageTag(const std::string& text)

@@ -41,14 +41,16 @@ constexpr SettingRange kFontSizeRange{8, 72};
 // The alignment of the link texts, in the order the window's choice lists them.
 enum class TextAlign { Left, Center, Right };
 constexpr TextAlign kTextAligns[] = {TextAlign::Left, TextAlign::Center, TextAlign::Right};
-// The alignment's CSS value, which is also its name on the command line; "" for no alignment.
+// Each alignment's CSS value, which is also its name on the command line, in the enum's order.
+constexpr const char* const kTextAlignNames[] = {"left", "center", "right"};
+// The alignment's name; "" for a value that is no alignment.
 const char* TextAlignName(TextAlign align);
 
 // The menu's layout, in the order the window's radio box lists them.
 enum class MenuAlignment { Horizontal, Vertical };
 constexpr MenuAlignment kMenuAlignments[] = {MenuAlignment::Horizontal, MenuAlignment::Vertical};
-// The layout's name on the command line.
-const char* MenuAlignmentName(MenuAlignment alignment);
+// Each layout's name on the command line, in the enum's order.
+constexpr const char* const kMenuAlignmentNames[] = {"horizontal", "vertical"};
 
 // Which set of files a run writes: the classic page with its scripts and background images, or
 // the modern standards-mode page with one style sheet and one script.

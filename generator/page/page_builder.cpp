@@ -59,8 +59,8 @@ bool AppendIndexPage(const std::vector<MenuEntryView>& entries, const StyleSetti
 
 }  // namespace
 
-bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings,
-                      const std::function<bool(std::string_view piece)>& sink, size_t pieceSize)
+bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings, const ByteSink& sink,
+                      size_t pieceSize)
 {
     std::string piece;
     piece.reserve(std::min(EstimatedPageLength(entries), pieceSize + pieceSize / 8));

@@ -3,11 +3,10 @@
 // style sheet and both scripts, the menu as nested lists made from the item lines, optional
 // filler text and the closing tags.
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "generator/output_file.h"
 #include "menu/item_line.h"
 
 #include "style/style_settings.h"
@@ -18,5 +17,5 @@ std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const Styl
 // The same bytes given to the sink in pieces of about pieceSize bytes (the last one shorter), so
 // that a page of a million entries is written without being held whole. False when the sink
 // refused a piece; nothing more is made then.
-bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings,
-                      const std::function<bool(std::string_view piece)>& sink, size_t pieceSize);
+bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings, const ByteSink& sink,
+                      size_t pieceSize);

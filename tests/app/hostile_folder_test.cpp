@@ -33,7 +33,6 @@
 
 namespace {
 
-using site_files::kFileCount;
 using site_files::kRunOrder;
 
 const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
@@ -179,7 +178,7 @@ protected:
         const std::vector<MenuEntryView> entries = ViewItemLines(lines);
         const StyleSettings settings = frame->GatherStyleSettings();
         std::vector<std::string> files;
-        for (size_t index = 0; index < kFileCount; ++index)
+        for (size_t index = 0; index < kSiteFileCount; ++index)
             files.push_back(BuildSiteFile(SiteFileAt(index), entries, settings));
         return files;
     }
@@ -219,7 +218,7 @@ TEST_F(HostileFolderTest, WhatStandsInPlaceOfAFileIsReplacedOrRefusedAndTheRunGo
 
         const std::vector<std::string> newFiles = NewFiles();
         std::vector<std::string> expectedLines;
-        for (size_t index = 0; index < kFileCount; ++index) {
+        for (size_t index = 0; index < kSiteFileCount; ++index) {
             const std::string path = site + "/" + kRunOrder[index];
             SCOPED_TRACE(kRunOrder[index]);
             if (c.failing.count(kRunOrder[index])) {
@@ -245,7 +244,7 @@ TEST_F(HostileFolderTest, WhatStandsInPlaceOfAFileIsReplacedOrRefusedAndTheRunGo
 TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
 {
     const std::vector<std::string> newFiles = NewFiles();
-    for (size_t cut = 0; cut < kFileCount; ++cut) {
+    for (size_t cut = 0; cut < kSiteFileCount; ++cut) {
         SCOPED_TRACE(std::string("cut short: ") + kRunOrder[cut]);
         TempFolder base;
         const std::string site = base.Child("site");
@@ -261,7 +260,7 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
         }
 
         std::vector<std::string> expectedLines;
-        for (size_t index = 0; index < kFileCount; ++index) {
+        for (size_t index = 0; index < kSiteFileCount; ++index) {
             const std::string path = site + "/" + kRunOrder[index];
             SCOPED_TRACE(kRunOrder[index]);
             if (newFiles[index].size() > limit) {

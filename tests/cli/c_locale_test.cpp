@@ -46,7 +46,7 @@ const LocaleCase kLocaleCases[] = {
     {"OutputFolder", [](CLocaleTest&) {}, "", {"-o", kAusgabe}, CLocaleTest::SuccessLines(kAusgabe),
      [](CLocaleTest& t) {
          EXPECT_EQ(EntriesOf(t.Work().Path()), std::set<std::string>{kAusgabe});
-         EXPECT_EQ(EntriesOf(t.Work().Child(kAusgabe)).size(), site_files::kFileCount);
+         EXPECT_EQ(EntriesOf(t.Work().Child(kAusgabe)).size(), kSiteFileCount);
      }},
     {"MenuFile", [](CLocaleTest& t) { t.WriteFile(kMenu, "Gr\xC3\xBC\xC3\x9F" "e|gr\xC3\xBC\xC3\x9F" "e.html\n"); }, "",
      {"-q", "-o", "site", kMenu}, "",
@@ -66,7 +66,7 @@ const LocaleCase kLocaleCases[] = {
     // Without -o the output folder is "Output" in the current one, whose name is not ASCII.
     {"CurrentFolder", [](CLocaleTest& t) { ASSERT_EQ(mkdir(t.Work().Child(kSite).c_str(), 0777), 0); }, kSite,
      {"-q"}, "",
-     [](CLocaleTest& t) { EXPECT_EQ(EntriesOf(t.Work().Child(kSite + "/Output")).size(), site_files::kFileCount); }},
+     [](CLocaleTest& t) { EXPECT_EQ(EntriesOf(t.Work().Child(kSite + "/Output")).size(), kSiteFileCount); }},
 };
 
 class CLocaleCaseTest : public CLocaleTest, public ::testing::WithParamInterface<LocaleCase> {};

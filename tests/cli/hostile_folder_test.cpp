@@ -14,7 +14,6 @@
 
 namespace {
 
-using site_files::kFileCount;
 using site_files::kRunOrder;
 
 const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
@@ -50,7 +49,7 @@ TEST_F(HostileFolderTest, LinksAreReplacedAndTheirTargetsKept)
     const std::string site = MakeFolder("site");
     const std::string elsewhere = MakeFolder("elsewhere");
     // Half the links point at files, half at names where nothing is.
-    for (size_t index = 0; index < kFileCount; ++index) {
+    for (size_t index = 0; index < kSiteFileCount; ++index) {
         const std::string target = elsewhere + "/" + kRunOrder[index];
         if (index % 2 == 0)
             WriteFile("elsewhere/" + std::string(kRunOrder[index]), std::string("precious ") + kRunOrder[index]);
@@ -61,7 +60,7 @@ TEST_F(HostileFolderTest, LinksAreReplacedAndTheirTargetsKept)
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_EQ(result.output, SuccessLines(site));
     std::set<std::string> targets;
-    for (size_t index = 0; index < kFileCount; ++index) {
+    for (size_t index = 0; index < kSiteFileCount; ++index) {
         SCOPED_TRACE(kRunOrder[index]);
         EXPECT_EQ(RegularFileBytes(site + "/" + kRunOrder[index]), newFiles[index]);
         if (index % 2 == 0) {
@@ -82,7 +81,7 @@ TEST_F(HostileFolderTest, AFolderInPlaceOfAFileIsRefusedAndTheOthersWritten)
     const CommandResult result = Generate({"-o", site});
     EXPECT_EQ(result.exitStatus, 1);
     std::string expected;
-    for (size_t index = 0; index < kFileCount; ++index)
+    for (size_t index = 0; index < kSiteFileCount; ++index)
         expected += ResultLine(site, index, SiteFileAt(index) != SiteFile::IndexPage);
     EXPECT_EQ(result.output, expected);
     EXPECT_NE(result.errors.find("orrelis-generate: error: can't replace '" + site + "/index.html'"), std::string::npos)
@@ -96,7 +95,7 @@ TEST_F(HostileFolderTest, AFolderInPlaceOfAFileIsRefusedAndTheOthersWritten)
 // and every larger file come back short, keep their earlier version and are named.
 TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
 {
-    for (size_t cut = 0; cut < kFileCount; ++cut) {
+    for (size_t cut = 0; cut < kSiteFileCount; ++cut) {
         SCOPED_TRACE(std::string("cut short: ") + kRunOrder[cut]);
         const std::string site = MakeFolder("site" + std::to_string(cut));
         for (const char* file : kRunOrder)
@@ -108,7 +107,7 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
         EXPECT_EQ(result.exitStatus, 1) << result.errors;
 
         std::string expected;
-        for (size_t index = 0; index < kFileCount; ++index) {
+        for (size_t index = 0; index < kSiteFileCount; ++index) {
             SCOPED_TRACE(kRunOrder[index]);
             const bool written = newFiles[index].size() <= limit;
             expected += ResultLine(site, index, written);
@@ -118,7 +117,7 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
         EXPECT_EQ(result.output, expected);
         EXPECT_EQ(EntriesOf(site), kSiteNames) << "a temporary file was left";
         // The reason stands on a line of its own and names the file that was asked for.
-        for (size_t index = 0; index < kFileCount; ++index) {
+        for (size_t index = 0; index < kSiteFileCount; ++index) {
             SCOPED_TRACE(kRunOrder[index]);
             const std::string reason = "orrelis-generate: error: can't write file '" + site + "/" + kRunOrder[index] +
                                        "' (error 27: File too large)\n";
@@ -132,15 +131,15 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
 TEST_F(HostileFolderTest, ReplacedFilesKeepTheirPermissionBits)
 {
     const std::string site = MakeFolder("site");
-    const mode_t modes[kFileCount] = {0600, 0640, 0444, 0755, 0604, 0660, 0400, 0700};
-    for (size_t index = 0; index < kFileCount; ++index) {
+    const mode_t modes[kSiteFileCount] = {0600, 0640, 0444, 0755, 0604, 0660, 0400, 0700};
+    for (size_t index = 0; index < kSiteFileCount; ++index) {
         const std::string path = site + "/" + kRunOrder[index];
         WriteFile("site/" + std::string(kRunOrder[index]), "earlier\n");
         ASSERT_EQ(chmod(path.c_str(), modes[index]), 0);
     }
     const CommandResult result = Generate({"-o", site});
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
-    for (size_t index = 0; index < kFileCount; ++index) {
+    for (size_t index = 0; index < kSiteFileCount; ++index) {
         SCOPED_TRACE(kRunOrder[index]);
         struct stat status {};
         ASSERT_EQ(stat((site + "/" + kRunOrder[index]).c_str(), &status), 0);
@@ -164,7 +163,7 @@ TEST_F(HostileFolderTest, AFolderPathCloseToTheSystemsLimitIsWritten)
     const CommandResult result = Generate({"-o", folder});
     EXPECT_EQ(result.exitStatus, 0) << result.errors;
     EXPECT_EQ(result.output, SuccessLines(folder));
-    for (size_t index = 0; index < kFileCount; ++index)
+    for (size_t index = 0; index < kSiteFileCount; ++index)
         EXPECT_EQ(RegularFileBytes(folder + "/" + kRunOrder[index]), newFiles[index]) << kRunOrder[index];
     EXPECT_EQ(EntriesOf(folder), kSiteNames);
 }

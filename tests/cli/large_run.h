@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-using SiteBytes = std::array<std::string, site_files::kFileCount>;
+using SiteBytes = std::array<std::string, kSiteFileCount>;
 
 // The menu lines of `entries` entries at depths 0 to 3, about 60 bytes each.
 inline std::string LargeMenu(int entries)

@@ -57,7 +57,7 @@ constexpr uint8_t kChangeBits = 0x03;
 constexpr uint8_t kStyleBits = 0x60;
 constexpr uint8_t kModernStyle = 0x20;
 
-using SiteFiles = std::array<std::string, site_files::kFileCount>;
+using SiteFiles = std::array<std::string, kSiteFileCount>;
 
 wxString TakeText(FuzzedDataProvider& input, const char* without)
 {
