@@ -6,7 +6,10 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/install-dependencies.sh" test
 
 jobs="$(nproc)"
-cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The tests and benchmarks are asked for by name: scripts/run.sh builds into the same folder
+# without them, and the folder's cache would otherwise keep that.
+cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DORRELIS_BUILD_TESTS=ON -DORRELIS_BUILD_BENCHMARKS=ON
 cmake --build "$here/build" -j"$jobs"
 cd "$here/build"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure
