@@ -3,7 +3,7 @@
 // its colour in a swatch, an empty one for a colour never chosen.
 #include "app/command_ids.h"
 #include "app/main_frame.h"
-#include "app/colour_chooser.h"
+#include "style/colour_chooser.h"
 
 #include <wx/button.h>
 #include <wx/image.h>

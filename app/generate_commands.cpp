@@ -4,8 +4,8 @@
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
 #include "generator/style_sheet/contrast_warnings.h"
-#include "generator/output_file.h"
-#include "generator/site_run.h"
+#include "generator/files/output_path.h"
+#include "generator/site/site_run.h"
 #include "hyperlink/hyper_link.h"
 
 #include <wx/checkbox.h>

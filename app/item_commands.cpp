@@ -57,7 +57,7 @@ void MainFrame::OnAddSubitem(wxCommandEvent&)
 
 void MainFrame::OnEditItem(wxCommandEvent&)
 {
-    const MenuEntry item = ParseItemLine(SelectedText(itemList));
+    const ItemLine item = ParseItemLine(SelectedText(itemList));
     const std::optional<wxString> title = AskForItemText(ItemText::Title, "Item Title", item.title);
     if (!title)
         return;

@@ -2,7 +2,7 @@
 
 #include "app/main_frame.h"
 #include "app/window_position.h"
-#include "generator/output_file.h"
+#include "generator/files/unfinished_file.h"
 #include "program_version.h"
 
 #include <wx/display.h>

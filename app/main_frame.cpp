@@ -4,7 +4,7 @@
 #include "app/command_ids.h"
 #include "app/recent_sites.h"
 #include "app/user_guide.h"
-#include "app/about_dialog.h"
+#include "hyperlink/about_dialog.h"
 #include "hyperlink/desktop_launcher.h"
 #include "menu/item_line.h"
 

@@ -4,7 +4,7 @@
 // user's edits and the generation run.
 
 #include "app/editor_state.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "style/style_settings.h"
 
 #include <wx/arrstr.h>

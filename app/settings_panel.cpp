@@ -3,7 +3,7 @@
 #include "app/command_ids.h"
 #include "app/accessible_names.h"
 #include "app/main_frame.h"
-#include "generator/output_file.h"
+#include "generator/files/output_path.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "treemulti/tree_multi_ctrl.h"

@@ -3,7 +3,7 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
-#include "generator/site_reader.h"
+#include "generator/site/site_reader.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
 
@@ -24,7 +24,7 @@ bool MainFrame::OpenSite(const wxString& folder)
     }
     RecordChange("Change");
     EditorState state;
-    for (const MenuEntry& entry : reading.entries)
+    for (const ItemLine& entry : reading.entries)
         state.lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     state.selection = wxNOT_FOUND;
     state.settings = reading.settings;

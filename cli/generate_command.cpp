@@ -4,9 +4,11 @@
 #include "cli/generate_options.h"
 #include "generator/style_sheet/contrast_warnings.h"
 #include "generator/page/modern_menu_tree.h"
-#include "generator/output_file.h"
-#include "generator/site_reader.h"
-#include "generator/site_run.h"
+#include "generator/files/file_reading.h"
+#include "generator/files/output_path.h"
+#include "generator/files/unfinished_file.h"
+#include "generator/site/site_reader.h"
+#include "generator/site/site_run.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
 #include "menu/menu_file.h"
@@ -102,7 +104,7 @@ wxString CurrentFolder()
 }
 
 // Writes the site of these entries with the request's settings.
-int WriteSite(std::vector<MenuEntryView> entries, const GenerateRequest& request)
+int WriteSite(std::vector<ItemLineView> entries, const GenerateRequest& request)
 {
     const SiteRun run(
         std::move(entries), request.settings,
@@ -143,9 +145,9 @@ wxString SiteEntryPlace(const GenerateRequest& request, const MenuFinding& findi
 
 // Prints the entries read from the site as item lines, with a warning for each line that
 // would not read back as its entry.
-void PrintSiteEntries(const GenerateRequest& request, const std::vector<MenuEntry>& entries)
+void PrintSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
 {
-    for (const MenuEntry& entry : entries)
+    for (const ItemLine& entry : entries)
         if (!PrintResult(ComposeItemLine(entry.depth, entry.title, entry.link) + "\n"))
             return;
     if (request.quiet)
@@ -157,7 +159,7 @@ void PrintSiteEntries(const GenerateRequest& request, const std::vector<MenuEntr
 
 // The site's entries as read: they are written as they are, never through item lines, so
 // only what the page makes of them can be reported.
-int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<MenuEntry>& entries)
+int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<ItemLine>& entries)
 {
     if (request.printMenu) {
         PrintSiteEntries(request, entries);
@@ -196,7 +198,7 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
     if (request.check)
         return findings;
     // The entries view the file's bytes; the lines are no longer needed while the site is built.
-    std::vector<MenuEntryView> entries = ViewItemLines(menu.lines);
+    std::vector<ItemLineView> entries = ViewItemLines(menu.lines);
     std::vector<std::string_view>().swap(menu.lines);
     std::vector<size_t>().swap(menu.lineNumbers);
     return WriteSite(std::move(entries), request);

@@ -40,10 +40,10 @@ MenuText TextOf(std::string_view text)
 // ParseItemLine's split for either kind of line. "+" and "|" are found as single units: in
 // UTF-8 no byte of a longer sequence equals them.
 template <typename Char>
-MenuEntryView SplitItemLine(std::basic_string_view<Char> text)
+ItemLineView SplitItemLine(std::basic_string_view<Char> text)
 {
     constexpr size_t npos = std::basic_string_view<Char>::npos;
-    MenuEntryView entry;
+    ItemLineView entry;
     // The leading "+" signs, then any further ones: each counts as a level.
     const size_t firstOther = text.find_first_not_of(Char('+'));
     const size_t leading = firstOther == npos ? text.size() : firstOther;
@@ -64,52 +64,52 @@ MenuEntryView SplitItemLine(std::basic_string_view<Char> text)
 
 }  // namespace
 
-MenuEntryView ViewItemLine(std::wstring_view text)
+ItemLineView ViewItemLine(std::wstring_view text)
 {
     return SplitItemLine(text);
 }
 
-MenuEntryView ViewItemLine(std::string_view text)
+ItemLineView ViewItemLine(std::string_view text)
 {
     return SplitItemLine(text);
 }
 
-MenuEntryView ViewItemLine(const wxString& line)
+ItemLineView ViewItemLine(const wxString& line)
 {
     return ViewItemLine(ViewOf(line));
 }
 
-std::vector<MenuEntryView> ViewItemLines(const std::vector<std::string_view>& lines)
+std::vector<ItemLineView> ViewItemLines(const std::vector<std::string_view>& lines)
 {
-    std::vector<MenuEntryView> entries;
+    std::vector<ItemLineView> entries;
     entries.reserve(lines.size());
     for (const std::string_view line : lines)
         entries.push_back(ViewItemLine(line));
     return entries;
 }
 
-std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines)
+std::vector<ItemLineView> ViewItemLines(const wxArrayString& lines)
 {
-    std::vector<MenuEntryView> entries;
+    std::vector<ItemLineView> entries;
     entries.reserve(lines.size());
     for (const wxString& line : lines)
         entries.push_back(ViewItemLine(line));
     return entries;
 }
 
-std::vector<MenuEntryView> ViewEntries(const std::vector<MenuEntry>& entries)
+std::vector<ItemLineView> ViewEntries(const std::vector<ItemLine>& entries)
 {
-    std::vector<MenuEntryView> views;
+    std::vector<ItemLineView> views;
     views.reserve(entries.size());
-    for (const MenuEntry& entry : entries)
+    for (const ItemLine& entry : entries)
         views.push_back({entry.depth, ViewOf(entry.title), ViewOf(entry.link)});
     return views;
 }
 
-MenuEntry ParseItemLine(const wxString& line)
+ItemLine ParseItemLine(const wxString& line)
 {
-    const MenuEntryView entry = ViewItemLine(line);
-    MenuEntry parsed;
+    const ItemLineView entry = ViewItemLine(line);
+    ItemLine parsed;
     parsed.depth = entry.depth;
     parsed.title = wxString(entry.title.WideView().data(), entry.title.units());
     parsed.link = wxString(entry.link.WideView().data(), entry.link.units());

@@ -11,7 +11,7 @@
 #include "menu/menu_text.h"
 
 // One menu entry as an item line says it: its depth (the line's "+" count), title and link.
-struct MenuEntry {
+struct ItemLine {
     int depth = 0;
     wxString title;
     wxString link;
@@ -19,7 +19,7 @@ struct MenuEntry {
 
 // One menu entry as the page writes it: its depth and views of its title and link. The views
 // point into strings (or a menu file's bytes) that must outlive the entry; nothing is copied.
-struct MenuEntryView {
+struct ItemLineView {
     int depth = 0;
     MenuText title;
     MenuText link;
@@ -30,17 +30,17 @@ std::wstring_view ViewOf(const wxString& text);
 
 // ParseItemLine's split, as views into the line: its wide characters, or its UTF-8 bytes
 // (valid UTF-8, as a menu file's lines are), split at the same characters.
-MenuEntryView ViewItemLine(std::wstring_view line);
-MenuEntryView ViewItemLine(std::string_view utf8Line);
-MenuEntryView ViewItemLine(const wxString& line);
-std::vector<MenuEntryView> ViewItemLines(const wxArrayString& lines);
-std::vector<MenuEntryView> ViewItemLines(const std::vector<std::string_view>& utf8Lines);
-std::vector<MenuEntryView> ViewEntries(const std::vector<MenuEntry>& entries);
+ItemLineView ViewItemLine(std::wstring_view line);
+ItemLineView ViewItemLine(std::string_view utf8Line);
+ItemLineView ViewItemLine(const wxString& line);
+std::vector<ItemLineView> ViewItemLines(const wxArrayString& lines);
+std::vector<ItemLineView> ViewItemLines(const std::vector<std::string_view>& utf8Lines);
+std::vector<ItemLineView> ViewEntries(const std::vector<ItemLine>& entries);
 
 // Splits a line into depth, title and link. Never fails: every "+" anywhere counts as one
 // level, the last "|" separates title from link, and the first `depth` characters are
 // skipped whatever they are (the "+" signs are assumed to lead the line).
-MenuEntry ParseItemLine(const wxString& line);
+ItemLine ParseItemLine(const wxString& line);
 
 // "+" repeated depth times, the title, "|", the link; nothing is checked or escaped.
 wxString ComposeItemLine(int depth, const wxString& title, const wxString& link);

@@ -131,7 +131,7 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lin
             findings.push_back({index, "has no \"|\" between title and link, so the link loses its first character"});
         if (HasInnerPlus(line))
             findings.push_back({index, "has a \"+\" inside the title or link, which counts as one more level"});
-        const MenuEntryView entry = ViewItemLine(line);
+        const ItemLineView entry = ViewItemLine(line);
         if (entry.title.Contains(kLinkEnd) || entry.link.Contains(kLinkEnd))
             findings.push_back({index, "its title or link holds \">, so the page written from it cannot be read back: "
                                        "where the link ends cannot be told"});
@@ -144,11 +144,11 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lin
     return findings;
 }
 
-std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<MenuEntry>& entries)
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries)
 {
     std::vector<MenuFinding> findings;
     for (size_t index = 0; index < entries.size(); ++index) {
-        const MenuEntry& entry = entries[index];
+        const ItemLine& entry = entries[index];
         const wxString both = entry.title + entry.link;
         if (both.find('+') != wxString::npos)
             findings.push_back({index, "a \"+\" in the title or link counts as one more level"});
@@ -162,11 +162,11 @@ std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<MenuEntry>& entri
     return findings;
 }
 
-std::vector<MenuFinding> CheckMarkup(const std::vector<MenuEntryView>& entries)
+std::vector<MenuFinding> CheckMarkup(const std::vector<ItemLineView>& entries)
 {
     std::vector<MenuFinding> findings;
     for (size_t index = 0; index < entries.size(); ++index) {
-        const MenuEntryView& entry = entries[index];
+        const ItemLineView& entry = entries[index];
         if (entry.title.Contains("<"))
             findings.push_back({index, "its title holds \"<\": classic titles are HTML, so it is read as markup"});
         if (entry.link.Contains("\""))

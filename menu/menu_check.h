@@ -24,7 +24,7 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lin
 // holding "<" is read as markup; a link holding "\"" ends its attribute early, so the rest is
 // read as markup; a link that is a "javascript:" address runs a script when followed; and a
 // C1 control character (U+0080 to U+009F) is shown as another character or not at all.
-std::vector<MenuFinding> CheckMarkup(const std::vector<MenuEntryView>& entries);
+std::vector<MenuFinding> CheckMarkup(const std::vector<ItemLineView>& entries);
 
 // Both kinds of finding, in entry order (the entries are the lines' own).
 std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_view>& lines);
@@ -32,4 +32,4 @@ std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_v
 // Every entry that ComposeItemLine cannot turn into a line that reads back as the same entry,
 // from a menu file or the item list: a "+" in its title or link, a "|" in its link, a line
 // feed anywhere or a carriage return ending the link. The index is the entry's place.
-std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<MenuEntry>& entries);
+std::vector<MenuFinding> CheckEntriesAsLines(const std::vector<ItemLine>& entries);

@@ -40,18 +40,6 @@ bool ParseColourText(const wxString& text, RgbColour& colour)
     return true;
 }
 
-bool operator==(const StyleSettings& a, const StyleSettings& b)
-{
-    return a.menuColour == b.menuColour && a.hoverColour == b.hoverColour &&
-           a.backgroundColourText == b.backgroundColourText && a.fontColourText == b.fontColourText &&
-           a.borderColourText == b.borderColourText && a.transparency == b.transparency &&
-           a.itemWidth == b.itemWidth && a.fontSize == b.fontSize && a.fontFamily == b.fontFamily &&
-           a.textAlign == b.textAlign && a.menuAlignment == b.menuAlignment &&
-           a.dummyText == b.dummyText && a.outputDirectory == b.outputDirectory &&
-           a.pageStyle == b.pageStyle && a.language == b.language && a.direction == b.direction &&
-           a.targetSize == b.targetSize && a.closeDelay == b.closeDelay;
-}
-
 const char* TextAlignName(TextAlign align)
 {
     const size_t index = static_cast<size_t>(align);

@@ -101,6 +101,6 @@ wxString ColourText(const RgbColour& colour);
 // Reads "#RRGGBB" in either case; false for any other text.
 bool ParseColourText(const wxString& text, RgbColour& colour);
 
-// Every field equal.
+// Every setting equal (defined with the table of settings, setting_table.h).
 bool operator==(const StyleSettings& a, const StyleSettings& b);
 inline bool operator!=(const StyleSettings& a, const StyleSettings& b) { return !(a == b); }

@@ -1,7 +1,7 @@
 #include "generator/images/background_reader.h"
 
 #include "generator/images/background_image.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 
 namespace {
 

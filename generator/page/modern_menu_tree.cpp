@@ -7,7 +7,7 @@ namespace {
 
 // Calls `visit(index, depth, written)` for each entry in list order.
 template <typename Visit>
-void WalkEntries(const std::vector<MenuEntryView>& entries, Visit visit)
+void WalkEntries(const std::vector<ItemLineView>& entries, Visit visit)
 {
     int previousDepth = 0;
     int lastWrittenDepth = -1;
@@ -24,7 +24,7 @@ void WalkEntries(const std::vector<MenuEntryView>& entries, Visit visit)
 
 }  // namespace
 
-std::vector<ModernMenuItem> ModernMenuItems(const std::vector<MenuEntryView>& entries)
+std::vector<ModernMenuItem> ModernMenuItems(const std::vector<ItemLineView>& entries)
 {
     std::vector<ModernMenuItem> items;
     WalkEntries(entries, [&items](size_t index, int depth, bool, bool written) {
@@ -37,7 +37,7 @@ std::vector<ModernMenuItem> ModernMenuItems(const std::vector<MenuEntryView>& en
     return items;
 }
 
-std::vector<MenuFinding> CheckModernMenu(const std::vector<MenuEntryView>& entries)
+std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entries)
 {
     std::vector<MenuFinding> findings;
     WalkEntries(entries, [&findings](size_t index, int, bool classic, bool written) {

@@ -18,10 +18,10 @@ struct ModernMenuItem {
 };
 
 // The written entries in list order.
-std::vector<ModernMenuItem> ModernMenuItems(const std::vector<MenuEntryView>& entries);
+std::vector<ModernMenuItem> ModernMenuItems(const std::vector<ItemLineView>& entries);
 
 // The entries that the modern page leaves out although the classic page writes them, with why.
-std::vector<MenuFinding> CheckModernMenu(const std::vector<MenuEntryView>& entries);
+std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entries);
 
 // How many columns of items the menu needs side by side on a wide screen: the top-level items
 // of a horizontal menu, or the column and each level of sub-menus beside it in a vertical one.

@@ -2,7 +2,7 @@
 
 #include "generator/page/html_text.h"
 #include "generator/page/modern_menu_tree.h"
-#include "generator/modern_site_files.h"
+#include "generator/base/modern_site_files.h"
 #include "generator/page/page_texts.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ void AppendIndent(std::string& page, int depth)
 
 // One entry's line: its list item and link, and for an entry with a sub-menu the toggle and
 // the opening of the sub-menu's list. `number` makes the ids unique.
-void AppendEntry(std::string& page, const MenuEntryView& entry, const ModernMenuItem& item, size_t number)
+void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuItem& item, size_t number)
 {
     const std::string id = std::to_string(number);
     AppendIndent(page, item.depth);
@@ -120,7 +120,7 @@ bool IsCurrentPageLink(const MenuText& link)
     return characters.size() == page.size() && std::equal(page.begin(), page.end(), characters.begin());
 }
 
-std::string BuildModernPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
+std::string BuildModernPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
 {
     const std::vector<ModernMenuItem> items = ModernMenuItems(entries);
     std::string page = kModernPageStart;

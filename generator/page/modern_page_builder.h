@@ -35,4 +35,4 @@ bool IsCurrentPageLink(const MenuText& link);
 
 // The whole page as the bytes to write. The entries written and their nesting are those of
 // ModernMenuItems.
-std::string BuildModernPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings);
+std::string BuildModernPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings);

@@ -2,7 +2,7 @@
 
 #include "generator/page/html_text.h"
 #include "generator/page/modern_page_builder.h"
-#include "generator/text_scanner.h"
+#include "generator/base/text_scanner.h"
 #include "menu/menu_depth.h"
 
 #include <cstring>
@@ -95,7 +95,7 @@ private:
         if (linkEnd == std::string_view::npos || titleBegin == std::string_view::npos ||
             titleEnd == std::string_view::npos || titleEnd < titleBegin)
             return ProblemAt(page, lineStart);
-        MenuEntry entry;
+        ItemLine entry;
         entry.depth = depth;
         if (!TextFromEscapedHtml(rest.substr(linkBegin, linkEnd - linkBegin), entry.link) ||
             !TextFromEscapedHtml(rest.substr(titleBegin + 2, titleEnd - titleBegin - 2), entry.title)) {
@@ -130,7 +130,7 @@ private:
     }
 
     struct Values {
-        std::vector<MenuEntry> entries;
+        std::vector<ItemLine> entries;
         StyleSettings settings;
         bool dummyText = false;
     };

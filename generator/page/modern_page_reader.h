@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/read_problem.h"
+#include "generator/base/read_problem.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
@@ -16,7 +16,7 @@
 bool IsModernPage(std::string_view page);
 
 struct ModernPageReading {
-    std::vector<MenuEntry> entries;  // as written, in page order
+    std::vector<ItemLine> entries;  // as written, in page order
     // The filler text, language, direction and close delay; the rest keeps its start values.
     StyleSettings settings;
     std::optional<ReadProblem> problem;

@@ -1,6 +1,6 @@
 #include "generator/page/page_builder.h"
 
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 #include "generator/page/page_texts.h"
 #include "menu/item_line.h"
 #include "menu/menu_depth.h"
@@ -11,14 +11,14 @@
 namespace {
 
 // A generous guess of the page's length, so that the page grows in one allocation.
-size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
+size_t EstimatedPageLength(const std::vector<ItemLineView>& entries)
 {
     const size_t longestFragment =
         LongestOpeningPiece() + std::strlen(kAfterLink) + std::strlen(EntryEnd(0));
     size_t length = ClassicPageHead().size() + std::strlen(kMenuStart) +
                     std::strlen(MenuClosing(kDeepestDepth)) + std::strlen(kDummyText) +
                     std::strlen(kPageEnd);
-    for (const MenuEntryView& entry : entries)
+    for (const ItemLineView& entry : entries)
         length += entry.title.units() + entry.link.units() + longestFragment;
     return length;
 }
@@ -26,14 +26,14 @@ size_t EstimatedPageLength(const std::vector<MenuEntryView>& entries)
 // Appends the page to `page`, handing it to flush(page) whenever it holds pieceSize bytes or
 // more (flush empties it); the rest stays in `page`. False when flush failed.
 template <typename Flush>
-bool AppendIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings, std::string& page,
+bool AppendIndexPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings, std::string& page,
                      size_t pieceSize, Flush flush)
 {
     page += ClassicPageHead();
     page += kMenuStart;
 
     int previousDepth = 0;
-    for (const MenuEntryView& entry : entries) {
+    for (const ItemLineView& entry : entries) {
         if (const char* opening = OpeningPiece(previousDepth, entry.depth)) {
             page += opening;
             AppendHtmlLatin1(page, entry.link);
@@ -59,7 +59,7 @@ bool AppendIndexPage(const std::vector<MenuEntryView>& entries, const StyleSetti
 
 }  // namespace
 
-bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings, const ByteSink& sink,
+bool ProduceIndexPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings, const ByteSink& sink,
                       size_t pieceSize)
 {
     std::string piece;
@@ -72,7 +72,7 @@ bool ProduceIndexPage(const std::vector<MenuEntryView>& entries, const StyleSett
     return AppendIndexPage(entries, settings, piece, pieceSize, flush) && sink(piece);
 }
 
-std::string BuildIndexPage(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
+std::string BuildIndexPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
 {
     std::string page;
     page.reserve(EstimatedPageLength(entries));

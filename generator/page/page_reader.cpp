@@ -1,6 +1,6 @@
 #include "generator/page/page_reader.h"
 
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 #include "generator/page/page_builder.h"
 #include "generator/page/page_texts.h"
 #include "menu/menu_depth.h"
@@ -137,7 +137,7 @@ private:
             return problem;
         }
         const size_t linkEnd = body.find(kAfterLink);
-        MenuEntry entry;
+        ItemLine entry;
         entry.depth = depth;
         entry.link = TextFromHtmlLatin1(body.substr(0, linkEnd));
         entry.title = TextFromHtmlLatin1(body.substr(linkEnd + std::strlen(kAfterLink)));

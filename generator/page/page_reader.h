@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/read_problem.h"
+#include "generator/base/read_problem.h"
 #include "menu/item_line.h"
 
 struct PageReading {
-    std::vector<MenuEntry> entries;  // depth, title and link of each entry, in page order
+    std::vector<ItemLine> entries;  // depth, title and link of each entry, in page order
     bool dummyText = false;
     std::optional<ReadProblem> problem;  // set when the page cannot be read; the rest is then empty
 };

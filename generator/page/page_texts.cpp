@@ -1,6 +1,6 @@
 #include "generator/page/page_texts.h"
 
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
 #include "menu/menu_depth.h"

@@ -1,6 +1,6 @@
 #include "generator/style_sheet/contrast_warnings.h"
 
-#include "generator/images/painted_colours.h"
+#include "style/painted_colours.h"
 #include "style/colour_contrast.h"
 
 #include <cmath>

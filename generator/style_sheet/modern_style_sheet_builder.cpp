@@ -1,7 +1,7 @@
 #include "generator/style_sheet/modern_style_sheet_builder.h"
 
 #include "generator/page/modern_menu_tree.h"
-#include "generator/images/painted_colours.h"
+#include "style/painted_colours.h"
 
 #include <cstdlib>
 
@@ -159,7 +159,7 @@ const char* ColourKeyword(const RgbColour& colour)
     return colour == kWhite ? "white" : "black";
 }
 
-std::string BuildModernStyleSheet(const std::vector<MenuEntryView>& entries, const StyleSettings& settings)
+std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
 {
     const PaintedColours painted = PaintedColoursOf(settings);
     const RgbColour pageText = ReadableTextColour(painted.background, painted.background);

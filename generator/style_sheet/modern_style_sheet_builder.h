@@ -35,4 +35,4 @@ const char* LogicalTextAlign(TextAlign textAlign);
 // "black" or "white".
 const char* ColourKeyword(const RgbColour& colour);
 
-std::string BuildModernStyleSheet(const std::vector<MenuEntryView>& entries, const StyleSettings& settings);
+std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, const StyleSettings& settings);

@@ -1,7 +1,7 @@
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 
 #include "generator/style_sheet/modern_style_sheet_builder.h"
-#include "generator/text_scanner.h"
+#include "generator/base/text_scanner.h"
 
 #include <cstring>
 #include <iterator>
@@ -58,7 +58,7 @@ const char* const kSettingNames[] = {"menu",  "hover", "page",   "page-text", "t
 
 class ModernStyleSheetReader {
 public:
-    ModernStyleSheetReader(std::string_view sheet, const std::vector<MenuEntry>& entries)
+    ModernStyleSheetReader(std::string_view sheet, const std::vector<ItemLine>& entries)
         : sheet(sheet), entries(entries)
     {
         settings.pageStyle = PageStyle::Modern;
@@ -184,7 +184,7 @@ private:
     };
 
     std::string_view sheet;
-    const std::vector<MenuEntry>& entries;
+    const std::vector<ItemLine>& entries;
     StyleSettings settings;
     std::vector<NumberRead> numbers;
     size_t rulesStart = 0;  // where the rules after the settings begin, once they are read
@@ -192,7 +192,7 @@ private:
 
 }  // namespace
 
-StyleSheetReading ReadModernStyleSheet(std::string_view sheet, const std::vector<MenuEntry>& entries)
+StyleSheetReading ReadModernStyleSheet(std::string_view sheet, const std::vector<ItemLine>& entries)
 {
     return ModernStyleSheetReader(sheet, entries).Read();
 }

@@ -11,4 +11,4 @@
 
 // The settings that nav.css holds; the entries are those of the page, which decide where the
 // menu collapses.
-StyleSheetReading ReadModernStyleSheet(std::string_view sheet, const std::vector<MenuEntry>& entries);
+StyleSheetReading ReadModernStyleSheet(std::string_view sheet, const std::vector<ItemLine>& entries);

@@ -1,7 +1,7 @@
 #include "generator/style_sheet/style_sheet_builder.h"
 
-#include "generator/latin1_text.h"
-#include "generator/site_files.h"
+#include "generator/base/latin1_text.h"
+#include "generator/base/site_files.h"
 #include "generator/style_sheet/style_sheet_texts.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "generator/style_sheet/style_sheet_reader.h"
 
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 #include "generator/style_sheet/style_sheet_builder.h"
 #include "generator/style_sheet/style_sheet_texts.h"
-#include "generator/text_scanner.h"
+#include "generator/base/text_scanner.h"
 
 #include <cstring>
 #include <string>

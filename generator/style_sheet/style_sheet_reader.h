@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "generator/read_problem.h"
+#include "generator/base/read_problem.h"
 #include "style/style_settings.h"
 
 struct StyleSheetReading {

@@ -1,7 +1,7 @@
 // The About box as the fonts at hand lay it out: no two items overlap, each lies inside the
 // client area, and they keep their order from top to bottom.
 
-#include "app/about_dialog.h"
+#include "hyperlink/about_dialog.h"
 
 #include "support/wait_for.h"
 

@@ -1,7 +1,7 @@
 // The About box: its geometry, its texts and links, and how it closes.
 
 #include "program_version.h"
-#include "app/about_dialog.h"
+#include "hyperlink/about_dialog.h"
 
 #include "hyperlink/hyper_link.h"
 #include "support/dialog_testing.h"

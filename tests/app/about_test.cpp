@@ -1,6 +1,6 @@
 // The About command: it opens the About box from the menu and Alt+F1, never a colour chooser.
 #include "frame_fixture.h"
-#include "app/about_dialog.h"
+#include "hyperlink/about_dialog.h"
 #include "support/dialog_testing.h"
 
 #include <wx/colordlg.h>

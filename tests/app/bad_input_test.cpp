@@ -9,7 +9,7 @@
 #include "support/text_lines.h"
 #include "generator/page/page_builder.h"
 #include "generator/scripts/script_texts.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "support/folder_entries.h"
 #include "support/result_lines.h"
 #include "generator/style_sheet/style_sheet_builder.h"

@@ -7,7 +7,7 @@
 #include "support/dialog_testing.h"
 #include "support/golden_site.h"
 #include "support/settings_difference.h"
-#include "generator/site_reader.h"
+#include "generator/site/site_reader.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -1,8 +1,8 @@
 // The site that the window writes with its start values reads back to the default menu and
 // the default settings: the window's own output serves as a saved menu.
 #include "frame_fixture.h"
-#include "generator/site_files.h"
-#include "generator/site_reader.h"
+#include "generator/base/site_files.h"
+#include "generator/site/site_reader.h"
 #include "support/golden_site.h"
 #include "menu/item_line.h"
 #include "support/settings_difference.h"
@@ -22,7 +22,7 @@ TEST_F(DefaultSiteTest, ReadsBackToTheDefaultLinesAndSettings)
     const SiteReading site = ReadSiteFolder(output.WxPath());
     ASSERT_FALSE(site.problem) << DescribeReadProblem(output.WxPath(), *site.problem);
     wxArrayString lines;
-    for (const MenuEntry& entry : site.entries)
+    for (const ItemLine& entry : site.entries)
         lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     EXPECT_EQ(lines, DefaultItemLines());
     EXPECT_EQ(lines.size(), 23u);

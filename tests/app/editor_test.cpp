@@ -4,7 +4,7 @@
 #include "app/recent_sites.h"
 #include "colour_dialog_expectation.h"
 #include "frame_fixture.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "support/command_run.h"
 #include "support/dialog_testing.h"
 #include "support/file_bytes.h"

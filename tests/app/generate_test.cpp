@@ -3,7 +3,7 @@
 #include "frame_fixture.h"
 #include "support/file_bytes.h"
 #include "generator/page/page_builder.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "generator/scripts/script_texts.h"
 #include "generator/style_sheet/style_sheet_builder.h"
 #include "hyperlink/hyper_link.h"

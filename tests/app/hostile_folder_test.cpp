@@ -4,8 +4,8 @@
 // folder. The run must never write through a link, never wait on a pipe, never leave a broken
 // or temporary file, and name every file that it could not write.
 #include "frame_fixture.h"
-#include "generator/site_files.h"
-#include "generator/site_run.h"
+#include "generator/base/site_files.h"
+#include "generator/site/site_run.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "support/file_bytes.h"
@@ -175,7 +175,7 @@ protected:
     std::vector<std::string> NewFiles() const
     {
         const wxArrayString lines = frame->GatherItemLines();
-        const std::vector<MenuEntryView> entries = ViewItemLines(lines);
+        const std::vector<ItemLineView> entries = ViewItemLines(lines);
         const StyleSettings settings = frame->GatherStyleSettings();
         std::vector<std::string> files;
         for (size_t index = 0; index < kSiteFileCount; ++index)

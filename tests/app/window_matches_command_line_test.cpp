@@ -2,7 +2,7 @@
 // entries, and report a folder that cannot be made with the same result lines.
 #include "colour_dialog_expectation.h"
 #include "frame_fixture.h"
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "support/command_run.h"
 #include "support/file_bytes.h"
 #include "support/text_lines.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the built orrelis-generate in a temporary working folder, without a display.
 
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "support/command_run.h"
 #include "support/file_bytes.h"
 #include "support/temp_folder.h"

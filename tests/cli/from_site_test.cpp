@@ -3,7 +3,7 @@
 // entries as lines; any site that does not read wholly as Orrelis's output is refused.
 #include "cli_fixture.h"
 #include "generator/page/page_builder.h"
-#include "generator/site_run.h"
+#include "generator/site/site_run.h"
 #include "generator/style_sheet/style_sheet_builder.h"
 #include "menu/item_line.h"
 
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, FromSiteRefusalTest, ::testing::ValuesIn(kRefusa
 
 TEST_F(FromSiteTest, PrintMenuPrintsTheEntriesAsLinesAndWarnsForThoseThatReadBackOtherwise)
 {
-    const std::vector<MenuEntry> entries = {
+    const std::vector<ItemLine> entries = {
         {0, "Home", "index.html"}, {1, "C++", "cpp.html"}, {1, "Pipe", "a|b"}, {0, wxString(L"Caf\u00e9 \u20ac"), "x|y+z"}};
     StyleSettings settings;
     settings.outputDirectory = work.WxPath() + "/A";

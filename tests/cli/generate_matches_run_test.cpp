@@ -2,7 +2,7 @@
 // table of settings and menus.
 #include "cli_fixture.h"
 #include "support/golden_site.h"
-#include "generator/site_run.h"
+#include "generator/site/site_run.h"
 #include "menu/item_line.h"
 #include "menu/menu_file.h"
 

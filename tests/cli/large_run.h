@@ -2,7 +2,7 @@
 // A menu large enough that writing its page takes a while, the site it gives, and a way to
 // catch a run while it writes that page: what the signal and concurrency tests act on.
 
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 #include "support/command_run.h"
 #include "support/file_bytes.h"
 #include "support/folder_entries.h"

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // Any text as a whole line: never crashes, and every "+" counts as one level.
     const wxString wholeLine = DecodeFuzzText(rest, restLength);
-    const MenuEntry anyParsed = ParseItemLine(wholeLine);
+    const ItemLine anyParsed = ParseItemLine(wholeLine);
     if (static_cast<size_t>(anyParsed.depth) != CountPlusSigns(wholeLine))
         FuzzPropertyFailed("depth differs from the number of '+' in the line");
     // Composing whatever came out must not crash either, even with marks inside.
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         : WithoutItemMarks(DecodeFuzzText(nul + 1, static_cast<size_t>(restEnd - nul - 1)));
 
     const wxString line = ComposeItemLine(depth, title, link);
-    const MenuEntry parsed = ParseItemLine(line);
+    const ItemLine parsed = ParseItemLine(line);
     if (parsed.depth != depth)
         FuzzPropertyFailed("depth did not survive compose and parse");
     if (parsed.title != title)

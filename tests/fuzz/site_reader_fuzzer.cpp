@@ -30,12 +30,12 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <wx/init.h>
 
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 #include "generator/page/modern_menu_tree.h"
-#include "generator/modern_site_files.h"
-#include "generator/page_style_files.h"
-#include "generator/site_reader.h"
-#include "generator/site_run.h"
+#include "generator/base/modern_site_files.h"
+#include "generator/site/page_style_files.h"
+#include "generator/site/site_reader.h"
+#include "generator/site/site_run.h"
 #include "style/font_family.h"
 #include "fuzz_text.h"
 #include "../support/settings_difference.h"
@@ -97,12 +97,12 @@ StyleSettings TakeSettings(FuzzedDataProvider& input)
     return settings;
 }
 
-std::vector<MenuEntry> TakeEntries(FuzzedDataProvider& input)
+std::vector<ItemLine> TakeEntries(FuzzedDataProvider& input)
 {
-    std::vector<MenuEntry> entries;
+    std::vector<ItemLine> entries;
     int previousDepth = 0;
     while (input.remaining_bytes() > 0 && entries.size() < kMostEntries) {
-        MenuEntry entry;
+        ItemLine entry;
         entry.depth = input.ConsumeIntegralInRange<int>(0, std::min(previousDepth + 1, kDeepestDepth));
         entry.title = TakeText(input, "\n");
         entry.link = TakeText(input, "\n|");
@@ -118,10 +118,10 @@ std::vector<MenuEntry> TakeEntries(FuzzedDataProvider& input)
 using ImageKey = std::tuple<size_t, unsigned char, unsigned char, unsigned char, int>;
 using ImageCache = std::map<ImageKey, std::string>;
 
-SiteFiles BuildFiles(const std::vector<MenuEntry>& entries, const StyleSettings& settings, ImageCache& images)
+SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings, ImageCache& images)
 {
     SiteFiles files;
-    const std::vector<MenuEntryView> views = ViewEntries(entries);
+    const std::vector<ItemLineView> views = ViewEntries(entries);
     for (size_t index = 0; index < files.size(); ++index) {
         const SiteFile file = SiteFileAt(index);
         if (!IsImage(file)) {
@@ -164,7 +164,7 @@ bool SameText(const wxString& read, const wxString& written, const char* referen
     return Holds(written, referenceStart) ? encode(read) == encode(written) : read == written;
 }
 
-void CheckEntries(const std::vector<MenuEntry>& read, const std::vector<MenuEntry>& written)
+void CheckEntries(const std::vector<ItemLine>& read, const std::vector<ItemLine>& written)
 {
     if (read.size() != written.size())
         FuzzPropertyFailed("a different number of entries read back");
@@ -186,7 +186,7 @@ void CheckSettings(StyleSettings read, const StyleSettings& written)
 }
 
 // The first entry whose page line holds the link's end more than once, or entries.size().
-size_t FirstAmbiguousEntry(const std::vector<MenuEntry>& entries)
+size_t FirstAmbiguousEntry(const std::vector<ItemLine>& entries)
 {
     for (size_t index = 0; index < entries.size(); ++index)
         if (Holds(entries[index].title, "\">") || Holds(entries[index].link, "\">"))
@@ -240,10 +240,10 @@ StyleSettings TakeModernSettings(FuzzedDataProvider& input)
 
 using ModernFiles = std::map<std::string, std::string>;
 
-ModernFiles BuildModernFiles(const std::vector<MenuEntry>& entries, const StyleSettings& settings)
+ModernFiles BuildModernFiles(const std::vector<ItemLine>& entries, const StyleSettings& settings)
 {
     ModernFiles files;
-    const std::vector<MenuEntryView> views = ViewEntries(entries);
+    const std::vector<ItemLineView> views = ViewEntries(entries);
     for (const ModernSiteFile file : kModernRunOrder)
         files[ModernSiteFileName(file)] = BuildModernSiteFile(file, views, settings);
     return files;
@@ -264,9 +264,9 @@ SiteReading ReadModernFiles(const ModernFiles& files)
 }
 
 // The entries that the modern page writes, which are the ones it reads back.
-std::vector<MenuEntry> ModernWrittenEntries(const std::vector<MenuEntry>& entries)
+std::vector<ItemLine> ModernWrittenEntries(const std::vector<ItemLine>& entries)
 {
-    std::vector<MenuEntry> written;
+    std::vector<ItemLine> written;
     for (const ModernMenuItem& item : ModernMenuItems(ViewEntries(entries)))
         written.push_back(entries[item.index]);
     return written;
@@ -306,7 +306,7 @@ void CheckSpoiledModernSite(ModernFiles files, Change change, uint8_t fileBits, 
 void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position, uint8_t byte)
 {
     const StyleSettings settings = TakeModernSettings(input);
-    const std::vector<MenuEntry> entries = TakeEntries(input);
+    const std::vector<ItemLine> entries = TakeEntries(input);
     const ModernFiles files = BuildModernFiles(entries, settings);
     const SiteReading site = ReadModernFiles(files);
     if (FontFamilyProblem(settings.fontFamily)) {
@@ -317,7 +317,7 @@ void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position,
     }
     if (site.problem)
         FuzzPropertyFailed(("a well-formed modern site was refused: " + Describe(*site.problem)).c_str());
-    const std::vector<MenuEntry> written = ModernWrittenEntries(entries);
+    const std::vector<ItemLine> written = ModernWrittenEntries(entries);
     if (site.entries.size() != written.size())
         FuzzPropertyFailed("a modern page read back with a different number of entries");
     for (size_t index = 0; index < written.size(); ++index)
@@ -355,7 +355,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const StyleSettings settings = TakeSettings(input);
-    const std::vector<MenuEntry> entries = TakeEntries(input);
+    const std::vector<ItemLine> entries = TakeEntries(input);
 
     ImageCache images;
     const SiteFiles files = BuildFiles(entries, settings, images);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "generator/style_sheet/contrast_warnings.h"
-#include "generator/images/painted_colours.h"
+#include "style/painted_colours.h"
 #include "style/colour_contrast.h"
 
 namespace {

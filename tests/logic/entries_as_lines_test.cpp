@@ -12,7 +12,7 @@
 namespace {
 
 struct EntryCase {
-    MenuEntry entry;
+    ItemLine entry;
     std::string reason;  // empty: the line reads back the same
 };
 
@@ -34,7 +34,7 @@ class EntriesAsLinesTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(EntriesAsLinesTest, ReportsAnEntryExactlyWhenItsLineReadsBackOtherwise)
 {
     const EntryCase& example = GetParam();
-    const MenuEntry& entry = example.entry;
+    const ItemLine& entry = example.entry;
     const std::vector<MenuFinding> findings = CheckEntriesAsLines({{0, "First", "first.html"}, entry});
     if (example.reason.empty()) {
         EXPECT_TRUE(findings.empty());
@@ -48,7 +48,7 @@ TEST_P(EntriesAsLinesTest, ReportsAnEntryExactlyWhenItsLineReadsBackOtherwise)
     const MenuFileLines read = SplitMenuFile(line + "\n");
     bool same = read.lines.size() == 1;
     if (same) {
-        const MenuEntry back = ParseItemLine(wxString::FromUTF8(read.lines[0].data(), read.lines[0].size()));
+        const ItemLine back = ParseItemLine(wxString::FromUTF8(read.lines[0].data(), read.lines[0].size()));
         same = back.depth == entry.depth && back.title == entry.title && back.link == entry.link;
     }
     EXPECT_EQ(same, example.reason.empty());

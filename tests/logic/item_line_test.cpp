@@ -18,7 +18,7 @@ class ParseItemLineTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseItemLineTest, SplitsDepthTitleAndLink)
 {
     const ParseCase& c = GetParam();
-    const MenuEntry parsed = ParseItemLine(wxString::FromUTF8(c.line));
+    const ItemLine parsed = ParseItemLine(wxString::FromUTF8(c.line));
     EXPECT_EQ(parsed.depth, c.depth);
     EXPECT_EQ(parsed.title, wxString::FromUTF8(c.title));
     EXPECT_EQ(parsed.link, wxString::FromUTF8(c.link));
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(ParseItemLineTest, Utf8ViewSplitsAtTheSameCharacters)
 {
     const ParseCase& c = GetParam();
-    const MenuEntryView view = ViewItemLine(std::string_view(c.line));
+    const ItemLineView view = ViewItemLine(std::string_view(c.line));
     EXPECT_FALSE(view.title.IsWide());
     EXPECT_EQ(view.depth, c.depth);
     EXPECT_EQ(wxString(view.title.Wide()), wxString::FromUTF8(c.title));
@@ -82,7 +82,7 @@ TEST(ComposeItemLine, ParsingAComposedWellFormedLineGivesBackItsParts)
                  {1, "", ""},                       {0, "Links", "http://example.org/a?b=c"},
                  {5, "Deep", "deep.html"}};
     for (const auto& c : cases) {
-        const MenuEntry parsed = ParseItemLine(ComposeItemLine(c.depth, c.title, c.link));
+        const ItemLine parsed = ParseItemLine(ComposeItemLine(c.depth, c.title, c.link));
         EXPECT_EQ(parsed.depth, c.depth) << c.title;
         EXPECT_EQ(parsed.title, c.title);
         EXPECT_EQ(parsed.link, c.link);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "generator/page/html_text.h"
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 
 namespace {
 

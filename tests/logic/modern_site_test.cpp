@@ -15,13 +15,13 @@
 #include "generator/page/modern_menu_tree.h"
 #include "generator/page/modern_page_builder.h"
 #include "generator/scripts/modern_script_texts.h"
-#include "generator/modern_site_files.h"
-#include "generator/modern_site_reader.h"
+#include "generator/base/modern_site_files.h"
+#include "generator/site/modern_site_reader.h"
 #include "generator/page/modern_page_reader.h"
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 #include "generator/style_sheet/modern_style_sheet_builder.h"
-#include "generator/site_reader.h"
-#include "generator/site_run.h"
+#include "generator/site/site_reader.h"
+#include "generator/site/site_run.h"
 #include "support/file_bytes.h"
 #include "support/folder_entries.h"
 #include "support/settings_difference.h"
@@ -29,9 +29,9 @@
 
 namespace {
 
-std::vector<MenuEntry> DefaultEntries()
+std::vector<ItemLine> DefaultEntries()
 {
-    std::vector<MenuEntry> entries;
+    std::vector<ItemLine> entries;
     for (const wxString& line : DefaultItemLines())
         entries.push_back(ParseItemLine(line));
     return entries;
@@ -45,7 +45,7 @@ StyleSettings ModernSettings()
 }
 
 // Runs the whole run into the folder; returns the result and warning lines it gave.
-std::vector<std::string> WriteSite(const std::vector<MenuEntry>& entries, StyleSettings settings,
+std::vector<std::string> WriteSite(const std::vector<ItemLine>& entries, StyleSettings settings,
                                    const std::string& folder, bool* written = nullptr)
 {
     settings.outputDirectory = wxString::FromUTF8(folder);
@@ -67,7 +67,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 struct ModernCase {
     const char* name;
-    std::vector<MenuEntry> entries;
+    std::vector<ItemLine> entries;
     std::function<void(StyleSettings&)> change;
 };
 
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Sites, ModernReadBackTest, ::testing::ValuesIn(kModernC
 
 std::string DefaultPage(std::function<void(StyleSettings&)> change = [](StyleSettings&) {})
 {
-    const std::vector<MenuEntry> entries = DefaultEntries();
+    const std::vector<ItemLine> entries = DefaultEntries();
     StyleSettings settings = ModernSettings();
     change(settings);
     return BuildModernPage(ViewEntries(entries), settings);
@@ -205,7 +205,7 @@ TEST(ModernPageTest, EveryIdIsUniqueAndEachEntryWithASubMenuHasAToggleThatContro
 
 TEST(ModernPageTest, TitlesAndLinksAreEscapedTextInUtf8)
 {
-    const std::vector<MenuEntry> entries = {{0, wxString(L"<b>\u00e9\u20ac</b> & \"q\""), "a\"b<c>&d"}};
+    const std::vector<ItemLine> entries = {{0, wxString(L"<b>\u00e9\u20ac</b> & \"q\""), "a\"b<c>&d"}};
     const std::string page = BuildModernPage(ViewEntries(entries), ModernSettings());
     EXPECT_NE(page.find("<li><a href=\"a&quot;b&lt;c&gt;&amp;d\">&lt;b&gt;\xC3\xA9\xE2\x82\xAC&lt;/b&gt; &amp; &quot;q&quot;</a></li>\n"),
               std::string::npos)
@@ -216,9 +216,9 @@ TEST(ModernPageTest, TitlesAndLinksAreEscapedTextInUtf8)
 // one, but that would stand two levels below the entry written before it, is left out too.
 TEST(ModernPageTest, EntriesThatWouldBreakTheNestingAreLeftOutAndCheckedFor)
 {
-    const std::vector<MenuEntry> entries = {
+    const std::vector<ItemLine> entries = {
         {0, "Home", "h.html"}, {2, "Deep", "d.html"}, {2, "Next", "n.html"}, {1, "Child", "c.html"}, {4, "Four", "f.html"}};
-    const std::vector<MenuEntryView> views = ViewEntries(entries);
+    const std::vector<ItemLineView> views = ViewEntries(entries);
     std::vector<size_t> written;
     for (const ModernMenuItem& item : ModernMenuItems(views))
         written.push_back(item.index);
@@ -235,7 +235,7 @@ TEST(ModernPageTest, EntriesThatWouldBreakTheNestingAreLeftOutAndCheckedFor)
 
 std::string DefaultSheet(std::function<void(StyleSettings&)> change = [](StyleSettings&) {})
 {
-    const std::vector<MenuEntry> entries = DefaultEntries();
+    const std::vector<ItemLine> entries = DefaultEntries();
     StyleSettings settings = ModernSettings();
     change(settings);
     return BuildModernStyleSheet(ViewEntries(entries), settings);
@@ -300,7 +300,7 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
 // the sheet's: the layout's comment, the end of the settings, another setting.
 TEST(ModernStyleSheetTest, ReadsAFontFamilyHoldingTheSheetsOwnTextsAsTheFamily)
 {
-    const std::vector<MenuEntry> entries = {{0, "A", "a.html"}};
+    const std::vector<ItemLine> entries = {{0, "A", "a.html"}};
     StyleSettings settings = ModernSettings();
     settings.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y";
     const StyleSheetReading reading = ReadModernStyleSheet(BuildModernStyleSheet(ViewEntries(entries), settings), entries);
@@ -312,7 +312,7 @@ TEST(ModernStyleSheetTest, ReadsAFontFamilyHoldingTheSheetsOwnTextsAsTheFamily)
 
 TEST(ModernStyleSheetTest, TheMenuCollapsesWhereItsColumnsNoLongerFit)
 {
-    const std::vector<MenuEntry> three = {{0, "A", "a"}, {1, "a", "a"}, {0, "B", "b"}, {0, "C", "c"}};
+    const std::vector<ItemLine> three = {{0, "A", "a"}, {1, "a", "a"}, {0, "B", "b"}, {0, "C", "c"}};
     StyleSettings settings = ModernSettings();
     settings.itemWidth = 200;
     // 3 × 200 px and 32 px of padding = 632 px = 39.5 em.
@@ -405,7 +405,7 @@ TEST_F(ModernSiteProblemTest, EachRefusalNamesItsFile)
 TEST(ModernRunTest, EachStyleLeavesTheOtherStylesFilesAloneAndNamesThem)
 {
     TempFolder folder;
-    const std::vector<MenuEntry> entries = DefaultEntries();
+    const std::vector<ItemLine> entries = DefaultEntries();
     EXPECT_EQ(WriteSite(entries, StyleSettings(), folder.Path()).size(), 8u) << "no warning in a fresh folder";
     const std::string classicSheet = ReadFileBytes(folder.Child("menu.css"));
 

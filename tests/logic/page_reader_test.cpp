@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string PageOf(const std::vector<MenuEntry>& entries, bool dummyText = true)
+std::string PageOf(const std::vector<ItemLine>& entries, bool dummyText = true)
 {
     StyleSettings settings;
     settings.dummyText = dummyText;
@@ -43,7 +43,7 @@ std::string Replaced(std::string page, const std::string& from, const std::strin
     return at == std::string::npos ? std::string() : page.replace(at, from.size(), to);
 }
 
-void ExpectSameEntries(const std::vector<MenuEntry>& read, const std::vector<MenuEntry>& expected)
+void ExpectSameEntries(const std::vector<ItemLine>& read, const std::vector<ItemLine>& expected)
 {
     ASSERT_EQ(read.size(), expected.size());
     for (size_t index = 0; index < read.size(); ++index) {
@@ -56,7 +56,7 @@ void ExpectSameEntries(const std::vector<MenuEntry>& read, const std::vector<Men
 
 struct ReadBackCase {
     const char* name;
-    std::vector<MenuEntry> entries;
+    std::vector<ItemLine> entries;
     bool dummyText;
 };
 

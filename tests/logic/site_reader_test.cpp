@@ -11,15 +11,15 @@
 #include <wx/image.h>
 
 #include "generator/images/background_image.h"
-#include "generator/site_reader.h"
-#include "generator/site_run.h"
+#include "generator/site/site_reader.h"
+#include "generator/site/site_run.h"
 #include "support/file_bytes.h"
 #include "support/settings_difference.h"
 #include "support/temp_folder.h"
 
 namespace {
 
-void WriteSite(const std::vector<MenuEntry>& entries, StyleSettings settings, const std::string& folder)
+void WriteSite(const std::vector<ItemLine>& entries, StyleSettings settings, const std::string& folder)
 {
     settings.outputDirectory = wxString::FromUTF8(folder);
     ASSERT_TRUE(SiteRun(ViewEntries(entries), settings, [](const wxString&) {}).WriteAll());
@@ -35,7 +35,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 struct SiteCase {
     const char* name;
-    std::vector<MenuEntry> entries;
+    std::vector<ItemLine> entries;
     std::function<void(StyleSettings&)> change;
 };
 
@@ -66,7 +66,7 @@ class SiteReadBackTest : public ::testing::TestWithParam<SiteCase> {};
 TEST_P(SiteReadBackTest, ReadsBackWhatItWasWrittenFromAndWritesTheSameFilesAgain)
 {
     const SiteCase& example = GetParam();
-    std::vector<MenuEntry> entries = example.entries;
+    std::vector<ItemLine> entries = example.entries;
     if (std::string(example.name) == "DefaultMenuAndSettings")
         for (const wxString& line : DefaultItemLines())
             entries.push_back(ParseItemLine(line));

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 
 inline std::string ResultLine(const std::string& folder, const std::string& file, bool written)
 {

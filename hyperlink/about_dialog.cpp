@@ -1,4 +1,4 @@
-#include "app/about_dialog.h"
+#include "hyperlink/about_dialog.h"
 
 #include "hyperlink/hyper_link.h"
 #include "program_version.h"

@@ -9,7 +9,7 @@
 
 #include <wx/string.h>
 
-#include "generator/modern_site_files.h"
+#include "generator/base/modern_site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
@@ -17,7 +17,7 @@
 std::vector<std::string> PageStyleFileNames(PageStyle style);
 
 // The bytes of one file of a modern site.
-std::string BuildModernSiteFile(ModernSiteFile file, const std::vector<MenuEntryView>& entries,
+std::string BuildModernSiteFile(ModernSiteFile file, const std::vector<ItemLineView>& entries,
                                 const StyleSettings& settings);
 
 // The other style's files, the page they share excepted, that have an entry in the folder.

@@ -22,8 +22,9 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "generator/output_file.h"
-#include "generator/site_files.h"
+#include "generator/files/output_path.h"
+#include "generator/files/safe_write.h"
+#include "generator/base/site_files.h"
 #include "support/file_bytes.h"
 #include "support/folder_entries.h"
 #include "support/temp_folder.h"

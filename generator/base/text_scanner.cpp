@@ -1,6 +1,6 @@
-#include "generator/text_scanner.h"
+#include "generator/base/text_scanner.h"
 
-#include "generator/read_problem.h"
+#include "generator/base/read_problem.h"
 
 #include <string>
 

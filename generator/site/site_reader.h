@@ -14,9 +14,9 @@
 
 #include <wx/string.h>
 
-#include "generator/output_file.h"
-#include "generator/read_problem.h"
-#include "generator/site_files.h"
+#include "generator/files/file_reading.h"
+#include "generator/base/read_problem.h"
+#include "generator/base/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
@@ -24,7 +24,7 @@
 using SiteFileLoader = std::function<FileBytes(SiteFile file)>;
 
 struct SiteReading {
-    std::vector<MenuEntry> entries;  // in page order
+    std::vector<ItemLine> entries;  // in page order
     StyleSettings settings;         // every setting the site holds; the output folder left empty
     std::optional<ReadProblem> problem;  // the first problem found, its file named; the rest is then empty
 };

@@ -1,8 +1,8 @@
-#include "generator/modern_site_reader.h"
+#include "generator/site/modern_site_reader.h"
 
 #include "generator/page/modern_page_reader.h"
 #include "generator/scripts/modern_script_texts.h"
-#include "generator/modern_site_files.h"
+#include "generator/base/modern_site_files.h"
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 #include "style/font_family.h"
 

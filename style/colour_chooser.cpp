@@ -1,4 +1,4 @@
-#include "app/colour_chooser.h"
+#include "style/colour_chooser.h"
 
 #include <wx/cmndata.h>
 #include <wx/colordlg.h>

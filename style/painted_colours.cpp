@@ -1,4 +1,4 @@
-#include "generator/images/painted_colours.h"
+#include "style/painted_colours.h"
 
 #include "style/colour_contrast.h"
 

@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "generator/site_reader.h"
+#include "generator/site/site_reader.h"
 
 // The whole site, the page already loaded.
 SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& load);

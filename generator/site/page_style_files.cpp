@@ -1,11 +1,11 @@
-#include "generator/page_style_files.h"
+#include "generator/site/page_style_files.h"
 
 #include "generator/page/modern_page_builder.h"
 #include "generator/scripts/modern_script_texts.h"
-#include "generator/modern_site_files.h"
+#include "generator/base/modern_site_files.h"
 #include "generator/style_sheet/modern_style_sheet_builder.h"
-#include "generator/output_file.h"
-#include "generator/site_files.h"
+#include "generator/files/output_path.h"
+#include "generator/base/site_files.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ std::vector<std::string> PageStyleFileNames(PageStyle style)
     return names;
 }
 
-std::string BuildModernSiteFile(ModernSiteFile file, const std::vector<MenuEntryView>& entries,
+std::string BuildModernSiteFile(ModernSiteFile file, const std::vector<ItemLineView>& entries,
                                 const StyleSettings& settings)
 {
     switch (file) {

@@ -1,4 +1,4 @@
-#include "generator/read_problem.h"
+#include "generator/base/read_problem.h"
 
 #include <algorithm>
 

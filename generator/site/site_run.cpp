@@ -1,9 +1,10 @@
-#include "generator/site_run.h"
+#include "generator/site/site_run.h"
 
 #include "generator/images/background_image.h"
-#include "generator/output_file.h"
+#include "generator/files/output_path.h"
+#include "generator/files/safe_write.h"
 #include "generator/page/page_builder.h"
-#include "generator/page_style_files.h"
+#include "generator/site/page_style_files.h"
 #include "generator/scripts/script_texts.h"
 #include "generator/style_sheet/style_sheet_builder.h"
 #include "style/font_family.h"
@@ -46,7 +47,7 @@ const char* StyleSheetName(PageStyle style)
 
 }  // namespace
 
-std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entries,
+std::string BuildSiteFile(SiteFile file, const std::vector<ItemLineView>& entries,
                           const StyleSettings& settings)
 {
     switch (file) {
@@ -73,7 +74,7 @@ std::optional<wxString> NothingToWrite(const StyleSettings& settings)
     return std::nullopt;
 }
 
-SiteRun::SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink,
+SiteRun::SiteRun(std::vector<ItemLineView> entries, StyleSettings settings, ResultSink sink,
                  WarningSink warnings)
     : entries(std::move(entries)), settings(std::move(settings)), sink(std::move(sink)),
       warnings(warnings ? std::move(warnings) : this->sink)

@@ -11,8 +11,8 @@
 
 #include <wx/string.h>
 
-#include "generator/modern_site_files.h"
-#include "generator/site_files.h"
+#include "generator/base/modern_site_files.h"
+#include "generator/base/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
@@ -25,13 +25,13 @@ using ResultSink = std::function<void(const wxString& line)>;
 using WarningSink = std::function<void(const wxString& line)>;
 
 // The bytes of one file of the site.
-std::string BuildSiteFile(SiteFile file, const std::vector<MenuEntryView>& entries,
+std::string BuildSiteFile(SiteFile file, const std::vector<ItemLineView>& entries,
                           const StyleSettings& settings);
 
 class SiteRun {
 public:
     // The entries' views must stay valid while the run lives.
-    SiteRun(std::vector<MenuEntryView> entries, StyleSettings settings, ResultSink sink,
+    SiteRun(std::vector<ItemLineView> entries, StyleSettings settings, ResultSink sink,
             WarningSink warnings = nullptr);
     ~SiteRun();
     SiteRun(SiteRun&&);
@@ -65,7 +65,7 @@ private:
     const OutputFolder& Folder() const;
     void WarnOfOtherStyleFiles() const;
 
-    std::vector<MenuEntryView> entries;
+    std::vector<ItemLineView> entries;
     StyleSettings settings;
     ResultSink sink;
     WarningSink warnings;

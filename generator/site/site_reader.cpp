@@ -1,12 +1,14 @@
-#include "generator/site_reader.h"
+#include "generator/site/site_reader.h"
 
 #include "generator/images/background_image.h"
 #include "generator/images/background_reader.h"
-#include "generator/modern_site_reader.h"
+#include "generator/site/modern_site_reader.h"
 #include "generator/page/modern_page_reader.h"
-#include "generator/output_file.h"
+#include "generator/files/file_reading.h"
+#include "generator/files/folder_lock.h"
+#include "generator/files/output_path.h"
 #include "generator/page/page_reader.h"
-#include "generator/site_run.h"
+#include "generator/site/site_run.h"
 #include "generator/style_sheet/style_sheet_reader.h"
 #include "style/font_family.h"
 

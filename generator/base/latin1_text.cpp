@@ -1,4 +1,4 @@
-#include "generator/latin1_text.h"
+#include "generator/base/latin1_text.h"
 
 #include "menu/item_line.h"
 

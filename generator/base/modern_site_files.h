@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "generator/site_files.h"
+#include "generator/base/site_files.h"
 
 enum class ModernSiteFile { IndexPage, StyleSheet, Script };
 
