@@ -33,12 +33,45 @@ wxBitmap Swatch(const std::optional<RgbColour>& colour)
     return wxBitmap(image);
 }
 
-std::optional<RgbColour> ChosenColour(const wxString& text)
+// A colour button: the setting it chooses, its dialog's title and custom colours, and the colour
+// its dialog starts at while a colour written as text was never chosen.
+struct ColourButton {
+    int id;
+    SettingMember member;
+    const char* dialogTitle;
+    CustomColourPalette (*palette)();
+    RgbColour unchosen;
+};
+
+const ColourButton kColourButtons[] = {
+    {ID_MENU_COLOUR, &StyleSettings::menuColour, "Choose the menu colour", BlueRamp, kInitialMenuColour},
+    {ID_HOVER_COLOUR, &StyleSettings::hoverColour, "Choose the hover colour - OnMouseOver", BlueRamp,
+     kInitialHoverColour},
+    {ID_BACKGROUND_COLOUR, &StyleSettings::backgroundColourText, "Choose the background colour", GreyRamp,
+     kInitialBackgroundColour},
+    {ID_FONT_COLOUR, &StyleSettings::fontColourText, "Choose the font colour", BlueRamp, kInitialFontColour},
+    {ID_BORDER_COLOUR, &StyleSettings::borderColourText, "Choose the border colour", BlueRamp,
+     kInitialBorderColour},
+};
+
+// The button's colour in the settings: a colour that paints from the start always has one; a
+// colour written as text has one once it was chosen.
+std::optional<RgbColour> ChosenColour(const ColourButton& button, const StyleSettings& settings)
 {
+    if (const auto* member = std::get_if<RgbColour StyleSettings::*>(&button.member))
+        return settings.**member;
     RgbColour colour;
-    if (!ParseColourText(text, colour))
+    if (!ParseColourText(settings.*std::get<wxString StyleSettings::*>(button.member), colour))
         return std::nullopt;
     return colour;
+}
+
+void SetColour(const ColourButton& button, const RgbColour& colour, StyleSettings& settings)
+{
+    if (const auto* member = std::get_if<RgbColour StyleSettings::*>(&button.member))
+        settings.**member = colour;
+    else
+        settings.*std::get<wxString StyleSettings::*>(button.member) = ColourText(colour);
 }
 
 }  // namespace
@@ -50,57 +83,47 @@ wxButton* MainFrame::GetColourButton(int id) const
 
 void MainFrame::ShowColourSwatches()
 {
-    // The menu and hover colours paint the backgrounds from the start, so theirs always shows.
-    const std::pair<int, std::optional<RgbColour>> swatches[] = {
-        {ID_MENU_COLOUR, menuColour},
-        {ID_HOVER_COLOUR, hoverColour},
-        {ID_BACKGROUND_COLOUR, ChosenColour(backgroundColourText)},
-        {ID_FONT_COLOUR, ChosenColour(fontColourText)},
-        {ID_BORDER_COLOUR, ChosenColour(borderColourText)},
-    };
-    for (const auto& [id, colour] : swatches) {
-        if (wxButton* button = GetColourButton(id))
-            button->SetBitmap(Swatch(colour), wxLEFT);
+    for (const ColourButton& colourButton : kColourButtons) {
+        if (wxButton* button = GetColourButton(colourButton.id))
+            button->SetBitmap(Swatch(ChosenColour(colourButton, otherSettings)), wxLEFT);
     }
+}
+
+void MainFrame::ChooseSettingColour(int id)
+{
+    for (const ColourButton& button : kColourButtons) {
+        if (button.id != id)
+            continue;
+        RgbColour colour = ChosenColour(button, otherSettings).value_or(button.unchosen);
+        if (ChooseColour(this, button.dialogTitle, button.palette(), colour)) {
+            SetColour(button, colour, otherSettings);
+            RecordChange(SettingRowOf(button.member).stepName);
+        }
+    }
+    ShowColourSwatches();
 }
 
 void MainFrame::OnMenuColour(wxCommandEvent&)
 {
-    if (ChooseColour(this, "Choose the menu colour", BlueRamp(), menuColour))
-        RecordChange("Menu Colour");
-    ShowColourSwatches();
+    ChooseSettingColour(ID_MENU_COLOUR);
 }
 
 void MainFrame::OnHoverColour(wxCommandEvent&)
 {
-    if (ChooseColour(this, "Choose the hover colour - OnMouseOver", BlueRamp(), hoverColour))
-        RecordChange("OnMouseOver Colour");
-    ShowColourSwatches();
+    ChooseSettingColour(ID_HOVER_COLOUR);
 }
 
 void MainFrame::OnBackgroundColour(wxCommandEvent&)
 {
-    if (ChooseColour(this, "Choose the background colour", GreyRamp(), backgroundColour)) {
-        backgroundColourText = ColourText(backgroundColour);
-        RecordChange("Background Colour");
-    }
-    ShowColourSwatches();
+    ChooseSettingColour(ID_BACKGROUND_COLOUR);
 }
 
 void MainFrame::OnFontColour(wxCommandEvent&)
 {
-    if (ChooseColour(this, "Choose the font colour", BlueRamp(), fontColour)) {
-        fontColourText = ColourText(fontColour);
-        RecordChange("Font Colour");
-    }
-    ShowColourSwatches();
+    ChooseSettingColour(ID_FONT_COLOUR);
 }
 
 void MainFrame::OnBorderColour(wxCommandEvent&)
 {
-    if (ChooseColour(this, "Choose the border colour", BlueRamp(), borderColour)) {
-        borderColourText = ColourText(borderColour);
-        RecordChange("Border Colour");
-    }
-    ShowColourSwatches();
+    ChooseSettingColour(ID_BORDER_COLOUR);
 }

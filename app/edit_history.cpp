@@ -4,12 +4,7 @@
 #include "app/main_frame.h"
 #include "app/state_change_command.h"
 
-#include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/listbox.h>
-#include <wx/radiobox.h>
-#include <wx/spinctrl.h>
-#include <wx/textctrl.h>
 
 EditorState MainFrame::CurrentState() const
 {
@@ -27,33 +22,10 @@ void MainFrame::ShowState(const EditorState& state)
     if (state.selection == wxNOT_FOUND || state.selection < static_cast<int>(itemList->GetCount()))
         itemList->SetSelection(state.selection);
 
-    const StyleSettings& settings = state.settings;
-    otherSettings = settings;
-    menuColour = settings.menuColour;
-    hoverColour = settings.hoverColour;
-    backgroundColourText = settings.backgroundColourText;
-    fontColourText = settings.fontColourText;
-    borderColourText = settings.borderColourText;
-    // A colour never chosen opens its dialog at the start colour again.
-    if (!ParseColourText(backgroundColourText, backgroundColour))
-        backgroundColour = kInitialBackgroundColour;
-    if (!ParseColourText(fontColourText, fontColour))
-        fontColour = kInitialFontColour;
-    if (!ParseColourText(borderColourText, borderColour))
-        borderColour = kInitialBorderColour;
+    otherSettings = state.settings;
     ShowColourSwatches();
-
-    transparencySpin->SetValue(settings.transparency);
-    itemWidthSpin->SetValue(settings.itemWidth);
-    fontSizeSpin->SetValue(settings.fontSize);
-    if (fontFamilyText->GetValue() != settings.fontFamily)
-        fontFamilyText->ChangeValue(settings.fontFamily);
-    textAlignChoice->SetSelection(static_cast<int>(settings.textAlign));
-    menuAlignmentRadio->SetSelection(static_cast<int>(settings.menuAlignment));
-    dummyTextCheck->SetValue(settings.dummyText);
-    pageStyleChoice->SetSelection(static_cast<int>(settings.pageStyle));
-    if (outputDirectoryText->GetValue() != settings.outputDirectory)
-        outputDirectoryText->ChangeValue(settings.outputDirectory);
+    for (const SettingControl& binding : settingControls)
+        ShowSettingInControl(binding, state.settings);
 }
 
 void MainFrame::RecordChange(const wxString& stepName)
@@ -75,25 +47,9 @@ void MainFrame::RecordChange(const wxString& stepName)
 
 void MainFrame::WatchSettingChanges()
 {
-    const auto step = [this](const wxString& name) {
-        return [this, name](wxEvent& event) {
-            event.Skip();
-            // After the control has taken the value.
-            CallAfter([this, name] { RecordChange(name); });
-        };
-    };
-    transparencySpin->Bind(wxEVT_SPINCTRL, step("Transparency"));
-    itemWidthSpin->Bind(wxEVT_SPINCTRL, step("Menu Item Width"));
-    fontSizeSpin->Bind(wxEVT_SPINCTRL, step("Font Size"));
-    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
-        spin->Bind(wxEVT_KILL_FOCUS, step("Change"));
-    fontFamilyText->Bind(wxEVT_KILL_FOCUS, step("Font Family"));
-    fontFamilyText->Bind(wxEVT_TEXT_ENTER, step("Font Family"));
-    outputDirectoryText->Bind(wxEVT_KILL_FOCUS, step("Output Directory"));
-    outputDirectoryText->Bind(wxEVT_TEXT_ENTER, step("Output Directory"));
-    textAlignChoice->Bind(wxEVT_CHOICE, step("Text Align"));
-    menuAlignmentRadio->Bind(wxEVT_RADIOBOX, step("Menu Alignment"));
-    dummyTextCheck->Bind(wxEVT_CHECKBOX, step("Dummy Text"));
-    pageStyleChoice->Bind(wxEVT_CHOICE, step("Page Style"));
+    // Each step is taken after the control has taken the value.
+    const auto recordLater = [this](const wxString& name) { CallAfter([this, name] { RecordChange(name); }); };
+    for (const SettingControl& binding : settingControls)
+        WatchSettingControl(binding, recordLater);
     itemList->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnItemListContextMenu, this);
 }

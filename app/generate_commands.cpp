@@ -3,7 +3,7 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
-#include "generator/style_sheet/contrast_warnings.h"
+#include "generator/site/run_check.h"
 #include "generator/files/output_path.h"
 #include "generator/site/site_run.h"
 #include "hyperlink/hyper_link.h"
@@ -34,20 +34,7 @@ StyleSettings MainFrame::GatherStyleSettings() const
 {
     // The controls' values over the settings that have no control.
     StyleSettings settings = otherSettings;
-    settings.menuColour = menuColour;
-    settings.hoverColour = hoverColour;
-    settings.backgroundColourText = backgroundColourText;
-    settings.fontColourText = fontColourText;
-    settings.borderColourText = borderColourText;
-    settings.transparency = transparencySpin->GetValue();
-    settings.itemWidth = itemWidthSpin->GetValue();
-    settings.fontSize = fontSizeSpin->GetValue();
-    settings.fontFamily = fontFamilyText->GetValue();
-    settings.textAlign = static_cast<TextAlign>(textAlignChoice->GetSelection());
-    settings.menuAlignment = static_cast<MenuAlignment>(menuAlignmentRadio->GetSelection());
-    settings.dummyText = dummyTextCheck->GetValue();
-    settings.pageStyle = static_cast<PageStyle>(pageStyleChoice->GetSelection());
-    settings.outputDirectory = outputDirectoryText->GetValue();
+    ReadSettingControls(settingControls, settings);
     return settings;
 }
 
@@ -59,22 +46,39 @@ void MainFrame::OnGenerate(wxCommandEvent&)
 bool MainFrame::Generate()
 {
     wxBusyCursor busy;
+    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
+        ShowValueInUse(spin);
+    // The controls are read once: the step just recorded is what the run writes.
     RecordChange("Change");
-    const wxArrayString itemLines = GatherItemLines();
-    // Text that is hard to read on the chosen colours is worth a word before the run.
-    for (const std::string& warning : ContrastWarnings(GatherStyleSettings()))
-        wxLogWarning("%s", wxString::FromUTF8(warning));
-    const bool complete = RunOfCurrentValues(itemLines).WriteAll();
+    const EditorState state = recordedState;
+    LogRunFindings(state);
+    const bool complete = RunOf(state).WriteAll();
     // A run that left a file out has not saved the work.
     if (complete) {
-        generatedState = CurrentState();
-        recentSites->Add(outputDirectoryText->GetValue());
+        generatedState = state;
+        recentSites->Add(state.settings.outputDirectory);
     }
 
-    viewLink->SetUrl(PageAddress(outputDirectoryText->GetValue()));
+    viewLink->SetUrl(PageAddress(state.settings.outputDirectory));
     viewLink->SetHoverCursor(wxCursor(wxCURSOR_HAND));
     wxBell();
     return complete;
+}
+
+void MainFrame::LogRunFindings(const EditorState& state)
+{
+    // The lines as a menu file would hold them.
+    std::vector<std::string> utf8Lines;
+    for (const wxString& line : state.lines)
+        utf8Lines.push_back(line.utf8_string());
+    const std::vector<std::string_view> lines(utf8Lines.begin(), utf8Lines.end());
+    const RunFindings findings = CheckMenuLines(lines, state.settings, FindingDepth::Run);
+    for (const MenuFinding& finding : findings.entries)
+        wxLogWarning("item %zu (%s): %s", finding.index + 1, state.lines[finding.index],
+                     wxString::FromUTF8(finding.reason));
+    // Text that is hard to read on the chosen colours is worth a word before the run.
+    for (const std::string& warning : findings.contrast)
+        wxLogWarning("%s", wxString::FromUTF8(warning));
 }
 
 void MainFrame::OnChooseOutputDir(wxCommandEvent&)
@@ -91,17 +95,16 @@ void MainFrame::OnChooseOutputDir(wxCommandEvent&)
     }
 }
 
-SiteRun MainFrame::RunOfCurrentValues(const wxArrayString& itemLines)
+SiteRun MainFrame::RunOf(const EditorState& state)
 {
-    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
-        ShowValueInUse(spin);
-    return SiteRun(ViewItemLines(itemLines), GatherStyleSettings(),
-                   [this](const wxString& line) { logBox->AppendText(line); });
+    return SiteRun(ViewItemLines(state.lines), state.settings, [this](const wxString& line) { logBox->AppendText(line); });
 }
 
 void MainFrame::WriteSiteFile(SiteFile file)
 {
-    RunOfCurrentValues(GatherItemLines()).Write(file);
+    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
+        ShowValueInUse(spin);
+    RunOf(CurrentState()).Write(file);
 }
 
 void MainFrame::WriteBrowserDetectScript()

@@ -4,6 +4,7 @@
 // user's edits and the generation run.
 
 #include "app/editor_state.h"
+#include "app/setting_controls.h"
 #include "generator/base/site_files.h"
 #include "style/style_settings.h"
 
@@ -35,7 +36,7 @@ public:
     MainFrame(const wxString& title, int x, int y);
     ~MainFrame() override;
 
-    // Every value a run writes, read from the controls and colour members right now.
+    // Every value a run writes, read from the controls and the chosen colours right now.
     StyleSettings GatherStyleSettings() const;
     // The item lines in list order.
     wxArrayString GatherItemLines() const;
@@ -88,6 +89,8 @@ private:
     void BuildGeneratePanel(const wxTreeMultiPlacement& placement);
     // Each control's change becomes an undoable step when the user is done with it.
     void WatchSettingChanges();
+    // Binds a control to the setting of `member` and shows the setting's start value in it.
+    void BindSettingControl(wxWindow* control, const SettingMember& member);
     void ShowColourSwatches();
     // The Undo and Redo entries name the steps they would take, and are off without one.
     void ShowUndoSteps();
@@ -105,6 +108,8 @@ private:
     void OnBackgroundColour(wxCommandEvent& event);
     void OnFontColour(wxCommandEvent& event);
     void OnBorderColour(wxCommandEvent& event);
+    // Opens the colour dialog of the colour button `id` and keeps the colour chosen.
+    void ChooseSettingColour(int id);
     void OnAddItem(wxCommandEvent& event);
     void OnAddSubitem(wxCommandEvent& event);
     void OnEditItem(wxCommandEvent& event);
@@ -122,8 +127,12 @@ private:
     void InsertItem(int depthChange, const wxString& defaultTitle, const wxString& stepName);
     // Generates the site; true when every file was written whole.
     bool Generate();
-    // A run of the item lines and the current settings whose result lines go to the log box.
-    SiteRun RunOfCurrentValues(const wxArrayString& itemLines);
+    // A run of the state's lines and settings whose result lines go to the log box. The
+    // state must outlive the run.
+    SiteRun RunOf(const EditorState& state);
+    // The check before a run: entries the page leaves out or reads differently, and colours
+    // that read poorly, as warnings in the log.
+    void LogRunFindings(const EditorState& state);
     void WriteSiteFile(SiteFile file);
 
     // The state the controls show now, and putting a state into them.
@@ -133,16 +142,11 @@ private:
     // step named `stepName`; nothing when there is no difference.
     void RecordChange(const wxString& stepName);
 
-    RgbColour menuColour = kInitialMenuColour;
-    RgbColour hoverColour = kInitialHoverColour;
-    RgbColour backgroundColour = kInitialBackgroundColour;
-    RgbColour fontColour = kInitialFontColour;
-    RgbColour borderColour = kInitialBorderColour;
-    wxString backgroundColourText;
-    wxString fontColourText;
-    wxString borderColourText;
-    // The settings the window has no control for, as the last opened site had them.
+    // The settings without a control of their own: the colours, which their buttons choose,
+    // and those the window does not show, as the last opened site had them.
     StyleSettings otherSettings;
+    // Every control that shows a setting, with the setting's row.
+    std::vector<SettingControl> settingControls;
 
     wxTreeMultiCtrl* treeCtrl = nullptr;
     wxPanel* stylePanel = nullptr;

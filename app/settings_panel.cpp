@@ -45,14 +45,14 @@ void WidenToBestWidth(wxWindow* control)
     control->SetInitialSize(wxSize(std::max(specified.x, needed), specified.y));
 }
 
-// Spin controls start at 0 to 100 with value 0, then get their own range and value.
-wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, const SettingRange& range, int value)
+// Spin controls start at 0 to 100 with value 0, then get their own range; the value is the
+// setting's, shown when the control is bound to it.
+wxSpinCtrl* AddSpinControl(wxPanel* panel, wxSizer* sizer, const SettingRange& range)
 {
     wxSpinCtrl* spin = new wxSpinCtrl(panel, wxID_ANY, "", wxDefaultPosition, WidthOnly(50),
                                       wxSP_ARROW_KEYS, 0, 100, 0);
     sizer->Add(spin, 0, 0, 0);
     spin->SetRange(range.minimum, range.maximum);
-    spin->SetValue(value);
     WidenToBestWidth(spin);
     return spin;
 }
@@ -89,6 +89,12 @@ void AddButton(wxPanel* panel, wxSizer* sizer, int id, const wxString& label, in
 
 }  // namespace
 
+void MainFrame::BindSettingControl(wxWindow* control, const SettingMember& member)
+{
+    settingControls.push_back({&SettingRowOf(member), control});
+    ShowSettingInControl(settingControls.back(), StyleSettings());
+}
+
 void MainFrame::BuildSettingsPanel()
 {
     treeCtrl = new wxTreeMultiCtrl(this, -1, wxDefaultPosition, wxDefaultSize, wxSIMPLE_BORDER,
@@ -121,31 +127,34 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
     AddButton(stylePanel, sizer, ID_FONT_COLOUR, "Font Colour", 80);
     AddButton(stylePanel, sizer, ID_BORDER_COLOUR, "Border Colour", 80);
 
-    const StyleSettings defaults;
-    transparencySpin = AddSpinControl(stylePanel, sizer, kTransparencyRange, defaults.transparency);
+    transparencySpin = AddSpinControl(stylePanel, sizer, kTransparencyRange);
+    BindSettingControl(transparencySpin, &StyleSettings::transparency);
     AddLabelBelow(transparencySpin, stylePanel, sizer, "Transparency (%)\n", 200);
-    itemWidthSpin = AddSpinControl(stylePanel, sizer, kItemWidthRange, defaults.itemWidth);
+    itemWidthSpin = AddSpinControl(stylePanel, sizer, kItemWidthRange);
+    BindSettingControl(itemWidthSpin, &StyleSettings::itemWidth);
     AddLabelBelow(itemWidthSpin, stylePanel, sizer, "Menu Item Width (px)\n", 200);
-    fontSizeSpin = AddSpinControl(stylePanel, sizer, kFontSizeRange, defaults.fontSize);
+    fontSizeSpin = AddSpinControl(stylePanel, sizer, kFontSizeRange);
+    BindSettingControl(fontSizeSpin, &StyleSettings::fontSize);
     AddLabelBelow(fontSizeSpin, stylePanel, sizer, "Font Size (px)\n", 200);
 
-    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, defaults.fontFamily, wxDefaultPosition, WidthOnly(80),
+    fontFamilyText = new wxTextCtrl(stylePanel, wxID_ANY, "", wxDefaultPosition, WidthOnly(80),
                                     wxTE_PROCESS_ENTER);
     sizer->Add(fontFamilyText, 0, 0, 0);
+    BindSettingControl(fontFamilyText, &StyleSettings::fontFamily);
     AddLabelBelow(fontFamilyText, stylePanel, sizer, "Font Family\n", 200);
 
     const wxString alignments[] = {"Left", "Center", "Right"};
     textAlignChoice = new wxChoice(stylePanel, wxID_ANY, wxDefaultPosition, WidthOnly(80), 3, alignments);
     WidenToBestWidth(textAlignChoice);
     sizer->Add(textAlignChoice, 0, 0, 0);
-    textAlignChoice->SetSelection(static_cast<int>(defaults.textAlign));
+    BindSettingControl(textAlignChoice, &StyleSettings::textAlign);
     AddLabelBelow(textAlignChoice, stylePanel, sizer, "Text Align\n", 160);
 
     const wxString layouts[] = {"Horizontally", "Vertically"};
     menuAlignmentRadio = new wxRadioBox(stylePanel, wxID_ANY, "Menu Aligment", wxDefaultPosition,
                                         wxDefaultSize, 2, layouts, 1, wxRA_SPECIFY_COLS);
     sizer->Add(menuAlignmentRadio, 0, 0, 0);
-    menuAlignmentRadio->SetSelection(static_cast<int>(defaults.menuAlignment));
+    BindSettingControl(menuAlignmentRadio, &StyleSettings::menuAlignment);
 
     stylePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, stylePanel, "", placement, 0);
@@ -194,18 +203,19 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
                                          wxDefaultPosition, WidthOnly(240), wxTE_PROCESS_ENTER);
     sizer->Add(outputDirectoryText, 0, 0, 0);
     LabelControl(outputDirectoryText, outputLabel);
+    settingControls.push_back({&SettingRowOf(&StyleSettings::outputDirectory), outputDirectoryText});
     AddButton(generatePanel, sizer, ID_CHOOSE_OUTPUT_DIR, "...", 25);
     dummyTextCheck = new wxCheckBox(generatePanel, wxID_ANY, "Dummy Text", wxDefaultPosition, WidthOnly(120));
     WidenToBestWidth(dummyTextCheck);
     sizer->Add(dummyTextCheck, 0, 0, 0);
-    dummyTextCheck->SetValue(StyleSettings().dummyText);
+    BindSettingControl(dummyTextCheck, &StyleSettings::dummyText);
 
     // Which set of files Generate writes: the classic page or the modern one.
     const wxString pageStyles[] = {"Classic", "Modern"};
     pageStyleChoice = new wxChoice(generatePanel, wxID_ANY, wxDefaultPosition, WidthOnly(100), 2, pageStyles);
     WidenToBestWidth(pageStyleChoice);
     sizer->Add(pageStyleChoice, 0, 0, 0);
-    pageStyleChoice->SetSelection(static_cast<int>(StyleSettings().pageStyle));
+    BindSettingControl(pageStyleChoice, &StyleSettings::pageStyle);
     AddLabelBelow(pageStyleChoice, generatePanel, sizer, "Page Style\n", 160);
 
     AddButton(generatePanel, sizer, ID_GENERATE, "Generate", 80);

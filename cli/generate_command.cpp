@@ -2,12 +2,11 @@
 
 #include "cli/console_output.h"
 #include "cli/generate_options.h"
-#include "generator/style_sheet/contrast_warnings.h"
-#include "generator/page/modern_menu_tree.h"
 #include "generator/files/file_reading.h"
 #include "generator/files/output_path.h"
 #include "generator/files/unfinished_file.h"
 #include "generator/site/site_reader.h"
+#include "generator/site/run_check.h"
 #include "generator/site/site_run.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
@@ -19,7 +18,6 @@
 #include <wx/log.h>
 #include <wx/strconv.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -50,40 +48,29 @@ std::optional<wxString> LoadItemLines(const wxString& menuFile, MenuFileLines& m
     return std::nullopt;
 }
 
+FindingDepth DepthOf(const GenerateRequest& request)
+{
+    return request.check ? FindingDepth::Check : FindingDepth::Run;
+}
+
 // With --check, the colour pairs that read poorly on standard output; true when there were any.
-bool ReportContrast(const GenerateRequest& request)
+bool ReportContrast(const GenerateRequest& request, const RunFindings& findings)
 {
     if (!request.check)
         return false;
-    const std::vector<std::string> warnings = ContrastWarnings(request.settings);
-    for (const std::string& warning : warnings)
+    for (const std::string& warning : findings.contrast)
         if (!PrintResult(wxString::FromUTF8(warning.c_str()) + "\n"))
             break;
-    return !warnings.empty();
-}
-
-// The findings of the request's page style. The classic page reads titles and links as markup
-// (reported with --check); the modern page writes them as text, but leaves out a few more
-// entries.
-std::vector<MenuFinding> MenuFindings(const GenerateRequest& request, const MenuFileLines& menu)
-{
-    if (request.settings.pageStyle != PageStyle::Modern)
-        return request.check ? CheckItemLinesAndMarkup(menu.lines) : CheckItemLines(menu.lines);
-    std::vector<MenuFinding> findings = CheckItemLines(menu.lines);
-    for (const MenuFinding& finding : CheckModernMenu(ViewItemLines(menu.lines)))
-        findings.push_back(finding);
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const MenuFinding& first, const MenuFinding& second) { return first.index < second.index; });
-    return findings;
+    return !findings.contrast.empty();
 }
 
 // "file:line: reason" for each finding. With --check they go to standard output, markup
 // included; else, markup aside (classic titles are HTML on purpose), as warnings.
 int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
 {
-    const std::vector<MenuFinding> findings = MenuFindings(request, menu);
+    const RunFindings findings = CheckMenuLines(menu.lines, request.settings, DepthOf(request));
     const wxString label = request.menuFile.empty() ? wxString("default menu") : MenuFileLabel(request.menuFile);
-    for (const MenuFinding& finding : findings) {
+    for (const MenuFinding& finding : findings.entries) {
         const wxString place = wxString::Format("%s:%zu: ", label, menu.lineNumbers[finding.index]);
         if (!request.check) {
             if (!request.quiet)
@@ -92,8 +79,8 @@ int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
             break;
         }
     }
-    const bool lowContrast = ReportContrast(request);
-    return findings.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
+    const bool lowContrast = ReportContrast(request, findings);
+    return findings.entries.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
 }
 
 // The current folder, or empty when it cannot be read (it was deleted, say).
@@ -165,16 +152,13 @@ int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<It
         PrintSiteEntries(request, entries);
         return kExitSuccess;
     }
-    const bool lowContrast = ReportContrast(request);
     if (request.check) {
-        // The modern page writes titles and links as text: they are not markup there.
-        const std::vector<MenuFinding> findings = request.settings.pageStyle == PageStyle::Modern
-                                                      ? std::vector<MenuFinding>()
-                                                      : CheckMarkup(ViewEntries(entries));
-        for (const MenuFinding& finding : findings)
+        const RunFindings findings = CheckSiteEntries(ViewEntries(entries), request.settings, FindingDepth::Check);
+        const bool lowContrast = ReportContrast(request, findings);
+        for (const MenuFinding& finding : findings.entries)
             if (!PrintResult(SiteEntryPlace(request, finding) + finding.reason + "\n"))
                 break;
-        return findings.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
+        return findings.entries.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
     }
     return WriteSite(ViewEntries(entries), request);
 }

@@ -5,21 +5,14 @@
 #include "generator/base/modern_site_files.h"
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 #include "style/font_family.h"
+#include "style/setting_table.h"
 
 #include <string>
 
 SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& load)
 {
     const auto failed = [](ModernSiteFile file, ReadProblem problem) {
-        problem.file = ModernSiteFileName(file);
-        SiteReading reading;
-        reading.problem = std::move(problem);
-        return reading;
-    };
-    const auto cannotRead = [](const std::string& why) {
-        ReadProblem problem;
-        problem.reason = "cannot be read (" + why + ")";
-        return problem;
+        return FailedReading(ModernSiteFileName(file), std::move(problem));
     };
 
     ModernPageReading pageReading = ReadModernPage(page);
@@ -28,7 +21,7 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
 
     FileBytes file = load(ModernSiteFileName(ModernSiteFile::StyleSheet));
     if (file.problem)
-        return failed(ModernSiteFile::StyleSheet, cannotRead(*file.problem));
+        return failed(ModernSiteFile::StyleSheet, CannotBeRead(*file.problem));
     std::string bytes = std::move(file.bytes);
     const StyleSheetReading sheet = ReadModernStyleSheet(bytes, pageReading.entries);
     if (sheet.problem)
@@ -42,17 +35,14 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
 
     file = load(ModernSiteFileName(ModernSiteFile::Script));
     if (file.problem)
-        return failed(ModernSiteFile::Script, cannotRead(*file.problem));
+        return failed(ModernSiteFile::Script, CannotBeRead(*file.problem));
     bytes = std::move(file.bytes);
     if (std::optional<ReadProblem> problem = FirstDifference(bytes, ModernScriptText()))
         return failed(ModernSiteFile::Script, *problem);
 
     SiteReading site;
     site.settings = sheet.settings;
-    site.settings.dummyText = pageReading.settings.dummyText;
-    site.settings.language = pageReading.settings.language;
-    site.settings.direction = pageReading.settings.direction;
-    site.settings.closeDelay = pageReading.settings.closeDelay;
+    CopySettingsRecordedIn(SettingRecord::Page, pageReading.settings, site.settings);
     site.entries = std::move(pageReading.entries);
     return site;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Reads a site in the modern page style back into the entries and settings it was written
-// from: index.html gives the entries, the filler text, the language, the direction and the
+// from: index.html gives the entries, the dummy text, the language, the direction and the
 // close delay; nav.css every other setting (the colours, transparency, sizes, alignment, font
 // family and layout); nav.js must be the script as Orrelis writes it. Each file is taken only
 // when the values read from it build it again byte for byte, so a file edited by hand or
@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "generator/site/site_reader.h"
+#include "generator/site/site_reading.h"
 
 // The whole site, the page already loaded.
 SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& load);

@@ -1,6 +1,6 @@
 #pragma once
 // One generation run without a window: makes sure the output directory exists, then builds
-// each of the eight files and writes it whole, reporting one result line per file to a sink
+// each file of the settings' page style and writes it whole, reporting one result line per file to a sink
 // the caller gives. The main window and orrelis-generate are two front ends over this run.
 
 #include <functional>
@@ -11,22 +11,18 @@
 
 #include <wx/string.h>
 
-#include "generator/base/modern_site_files.h"
 #include "generator/base/site_files.h"
 #include "menu/item_line.h"
 #include "style/style_settings.h"
 
 class OutputFolder;
+struct StyleFile;
 
 // Receives each result line, the output path followed by its result text, as it is made.
 using ResultSink = std::function<void(const wxString& line)>;
 // Receives a warning line (ending in a line feed); a run without one gives its warnings to the
 // result sink.
 using WarningSink = std::function<void(const wxString& line)>;
-
-// The bytes of one file of the site.
-std::string BuildSiteFile(SiteFile file, const std::vector<ItemLineView>& entries,
-                          const StyleSettings& settings);
 
 class SiteRun {
 public:
@@ -45,9 +41,9 @@ public:
     // writes nothing at all.
     bool PrepareDirectory() const;
 
-    // Builds one file and replaces it whole; reports its result line. True when the whole
-    // file was written. Writes nothing (and says so) when the settings cannot be written.
-    // Holds the folder from the first file on when PrepareDirectory was not called.
+    // Builds one file of the classic site and replaces it whole; reports its result line. True
+    // when the whole file was written. Writes nothing (and says so) when the settings cannot be
+    // written. Holds the folder from the first file on when PrepareDirectory was not called.
     bool Write(SiteFile file) const;
 
     // PrepareDirectory, then the files of the settings' page style in run order (the eight
@@ -56,14 +52,13 @@ public:
     // when every file was written whole.
     bool WriteAll() const;
 
-    // One file of the modern style, built and replaced whole like Write.
-    bool WriteModern(ModernSiteFile file) const;
-
 private:
     // Says to the sink why nothing can be written, when that is so.
     bool RefusedToWrite() const;
     const OutputFolder& Folder() const;
     void WarnOfOtherStyleFiles() const;
+    // One file of a style, built and replaced whole, its result line reported.
+    bool WriteStyleFile(const StyleFile& file) const;
 
     std::vector<ItemLineView> entries;
     StyleSettings settings;

@@ -72,14 +72,20 @@ bool IsRegularFile(const std::string& path)
 struct ExpectedLine {
     bool fromToolkit;
     std::string text;
+    // The toolkit's word for the line's level: its errors, or the warnings of the check before
+    // the run.
+    std::string level = "Error: ";
 
     bool Matches(const std::string& line) const
     {
         if (!fromToolkit)
             return line == text;
-        return line.find("Error: ") != std::string::npos && line.find(text) != std::string::npos;
+        return line.find(level) != std::string::npos && line.find(text) != std::string::npos;
     }
-    std::string Describe() const { return fromToolkit ? "toolkit error with \"" + text + "\"" : "\"" + text + "\""; }
+    std::string Describe() const
+    {
+        return fromToolkit ? "toolkit " + level + "with \"" + text + "\"" : "\"" + text + "\"";
+    }
 };
 
 // Who writes the files: the test process as root, or with the file-system identity of the
@@ -124,6 +130,8 @@ struct RunCase {
     rlim_t fileSizeLimit = RLIM_INFINITY;
     // The item list for the run; the default entries when not given.
     wxArrayString (*itemLines)() = DefaultItemLines;
+    // The items (from 1) that the check before the run warns of, in order.
+    std::vector<int> warnedItems = {};
 };
 
 std::string MakeFolder(const std::string& path, mode_t mode)
@@ -203,7 +211,7 @@ const RunCase kRunCases[] = {
      false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, TenThousandEntries},
     {"a list of only malformed lines",
      [](const std::string& base) { return base + "/site"; },
-     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, MalformedLines},
+     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, MalformedLines, {1, 2, 4, 5, 6, 8, 9, 11}},
     {"an empty list",
      [](const std::string& base) { return base + "/site"; },
      false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, NoLines},
@@ -229,6 +237,8 @@ protected:
     static std::vector<ExpectedLine> ExpectedLog(const RunCase& c, const std::string& directory)
     {
         std::vector<ExpectedLine> lines;
+        for (const int item : c.warnedItems)
+            lines.push_back({true, "item " + std::to_string(item) + " (", "Warning: "});
         if (c.directoryError)
             lines.push_back({true, "Directory '" + directory + "' couldn't be created"});
         for (size_t i = 0; i < 8; ++i) {

@@ -5,6 +5,7 @@
 // or temporary file, and name every file that it could not write.
 #include "frame_fixture.h"
 #include "generator/base/site_files.h"
+#include "generator/site/classic_style.h"
 #include "generator/site/site_run.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
