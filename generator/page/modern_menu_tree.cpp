@@ -5,7 +5,8 @@
 
 namespace {
 
-// Calls `visit(index, depth, written)` for each entry in list order.
+// Calls `visit(index, depth, classic, written)` for each entry in list order: `classic` when the
+// classic page writes the entry, `written` when the modern page does too.
 template <typename Visit>
 void WalkEntries(const std::vector<ItemLineView>& entries, Visit visit)
 {

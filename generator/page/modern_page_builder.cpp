@@ -18,7 +18,7 @@ const char kModernCurrentPage[] = "\" aria-current=\"page";
 const char kModernLinkEnd[] = "</a>";
 const char kModernSubMenuEnd[] = "</ul></li>\n";
 const char kModernContentStart[] = "</nav>\n<main id=\"content\">\n<h1>Generated CSS Menu</h1>\n";
-const char kModernFillerStart[] = "<p>";
+const char kModernDummyTextStart[] = "<p>";
 
 namespace {
 
@@ -44,15 +44,15 @@ const char kMenuButton[] =
 
 const char kModernPageEnd[] = "</main>\n</body>\n</html>\n";
 
-// The classic page's filler text as one paragraph: its lines without the line breaks.
-const std::string& FillerParagraph()
+// The classic page's dummy text as one paragraph: its lines without the line breaks.
+const std::string& DummyTextParagraph()
 {
     static const std::string paragraph = [] {
         const std::string_view classic = kDummyText;
         const std::string_view open = "<div id=\"content\">\n";
         const std::string_view close = "</div>\n";
         std::string_view lines = classic.substr(open.size(), classic.size() - open.size() - close.size());
-        std::string text = kModernFillerStart;
+        std::string text = kModernDummyTextStart;
         const std::string_view lineBreak = "<br>\n";
         for (size_t at = lines.find(lineBreak); at != std::string_view::npos; at = lines.find(lineBreak)) {
             text.append(lines.substr(0, at));
@@ -140,7 +140,7 @@ std::string BuildModernPage(const std::vector<ItemLineView>& entries, const Styl
     page += kModernMenuEnd;
     page += kModernContentStart;
     if (settings.dummyText)
-        page += FillerParagraph();
+        page += DummyTextParagraph();
     page += kModernPageEnd;
     return page;
 }

@@ -3,7 +3,7 @@
 // language and direction are the settings', a labelled navigation landmark holding the menu
 // as nested lists (each entry with a sub-menu keeps its link and gets a separate toggle button
 // that the script drives), then the main landmark with the one heading and the optional
-// filler text. Titles and links are escaped text, never markup. The page also records the
+// dummy text. Titles and links are escaped text, never markup. The page also records the
 // close delay, which the script reads from it.
 
 #include <string>
@@ -25,7 +25,7 @@ extern const char kModernCurrentPage[];   // after the link of an entry that poi
 extern const char kModernLinkEnd[];       // after an entry's title
 extern const char kModernSubMenuEnd[];    // the line (after its indentation) that closes a sub-menu
 extern const char kModernContentStart[];  // the main landmark and its heading, after the menu
-extern const char kModernFillerStart[];   // how the filler text begins
+extern const char kModernDummyTextStart[];   // how the dummy text begins
 
 // "ltr" or "rtl", as the html element's dir attribute has it.
 const char* DirectionValue(TextDirection direction);

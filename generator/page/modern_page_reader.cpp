@@ -42,7 +42,7 @@ public:
             return Failed(*problem);
         const std::string_view rest = scanner.Rest();
         if (StartsWith(rest, kModernContentStart))
-            reading.dummyText = StartsWith(rest.substr(std::strlen(kModernContentStart)), kModernFillerStart);
+            reading.dummyText = StartsWith(rest.substr(std::strlen(kModernContentStart)), kModernDummyTextStart);
         ModernPageReading checked = Checked();
         if (checked.problem)
             return checked;

@@ -1,5 +1,5 @@
 #pragma once
-// Reads index.html of the modern page style back into its entries, the filler text, the
+// Reads index.html of the modern page style back into its entries, the dummy text, the
 // language, the direction and the close delay. The page is taken only when the values read from
 // it build it again byte for byte, so a page edited by hand or written by another program is
 // refused with its first line that differs.
@@ -17,7 +17,7 @@ bool IsModernPage(std::string_view page);
 
 struct ModernPageReading {
     std::vector<ItemLine> entries;  // as written, in page order
-    // The filler text, language, direction and close delay; the rest keeps its start values.
+    // The dummy text, language, direction and close delay; the rest keeps its start values.
     StyleSettings settings;
     std::optional<ReadProblem> problem;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // Builds index.html, the demonstration page of the generated site: a fixed head that loads the
 // style sheet and both scripts, the menu as nested lists made from the item lines, optional
-// filler text and the closing tags.
+// dummy text and the closing tags.
 
 #include <string>
 #include <vector>

@@ -75,7 +75,7 @@ private:
     }
 
     // Whether the rest of the page is the menu's closing after the previous depth, then the
-    // filler text or not, then the page's end. Notes which one.
+    // dummy text or not, then the page's end. Notes which one.
     bool ReadMenuEnd()
     {
         const std::string_view rest = page.substr(position);
@@ -93,7 +93,7 @@ private:
         return std::string(dummyText ? kDummyText : "") + kPageEnd;
     }
 
-    // Whether the text is the closing (none for nullptr), the filler text when it is on, and
+    // Whether the text is the closing (none for nullptr), the dummy text when it is on, and
     // the page's end.
     static bool IsEnd(std::string_view text, const char* closing, bool dummyText)
     {
@@ -148,7 +148,7 @@ private:
     }
 
     // The problem of an entry's line that does not end as the entry does. A page whose last
-    // entry was deeper than the deepest depth has no closing at all: the filler text or the
+    // entry was deeper than the deepest depth has no closing at all: the dummy text or the
     // page's end follows the last written title on its line.
     ReadProblem UnclosedMenuProblem(size_t lineStart, size_t lineEnd, const std::string& entryEnd,
                                     size_t entryNumber) const

@@ -1,5 +1,5 @@
 #pragma once
-// Reads index.html back into the entries it was written from and whether the filler text was
+// Reads index.html back into the entries it was written from and whether the dummy text was
 // on. Only a page that reads wholly as the page builder's own output is read: anything else,
 // a page that lost entries when it was written, or an entry that reads in more than one way
 // gives a problem instead.

@@ -1,6 +1,6 @@
 #pragma once
 // The fixed texts of index.html: the head, the start of the menu, the pieces that open and
-// close each entry chosen by the depth step, the closings of the menu, the filler text and the
+// close each entry chosen by the depth step, the closings of the menu, the dummy text and the
 // end of the page. The page builder writes them and the page reader recognises them.
 
 #include <string>
@@ -11,7 +11,7 @@ const std::string& ClassicPageHead();
 extern const char kMenuStart[];
 // Between an entry's link and its title.
 extern const char kAfterLink[];
-// The filler block written when the dummy text is on.
+// The dummy text block written when the dummy text is on.
 extern const char kDummyText[];
 extern const char kPageEnd[];
 

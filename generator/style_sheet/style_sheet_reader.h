@@ -11,7 +11,7 @@
 #include "style/style_settings.h"
 
 struct StyleSheetReading {
-    // The settings read; the image colours, the filler text and the output folder keep their
+    // The settings read; the image colours, the dummy text and the output folder keep their
     // start values, as the sheet does not hold them.
     StyleSettings settings;
     std::optional<ReadProblem> problem;  // set when the sheet cannot be read

@@ -1,5 +1,5 @@
 // index.html byte for byte: the fixed head, the opening pieces chosen by the depth step, the
-// closing chosen by the last line, and the optional filler text.
+// closing chosen by the last line, and the optional dummy text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +14,7 @@ namespace {
 const std::string kMenuStart = "<div id=\"navi\">\n<ul id=\"menu\">";
 const std::string kEnd = "</body>\n</html>\n";
 
-// The fixed head and filler text, cut from the golden default site's page.
+// The fixed head and dummy text, cut from the golden default site's page.
 const std::string kGoldenPage = GoldenSiteFile("index.html");
 const std::string kHead = kGoldenPage.substr(0, kGoldenPage.find("<div id=\"navi\">"));
 const std::string kContent = kGoldenPage.substr(kGoldenPage.find("<div id=\"content\">"),

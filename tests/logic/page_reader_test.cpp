@@ -1,4 +1,4 @@
-// index.html read back: the entries as typed, the filler text, and a problem naming the line
+// index.html read back: the entries as typed, the dummy text, and a problem naming the line
 // and entry for every page that does not read wholly as the page builder's own output.
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ struct ReadBackCase {
 
 const ReadBackCase kReadBackCases[] = {
     {"Empty", {}, true},
-    {"EmptyWithoutFiller", {}, false},
+    {"EmptyWithoutDummyText", {}, false},
     {"EveryStepUpAndDown",
      {{0, "A", "a"}, {1, "B", "b"}, {2, "C", "c"}, {3, "D", "d"}, {3, "E", "e"}, {2, "F", "f"},
       {3, "G", "g"}, {0, "H", "h"}, {0, "I", "i"}, {1, "J", "j"}, {0, "K", "k"}},
@@ -87,7 +87,7 @@ const ReadBackCase kReadBackCases[] = {
 
 class PageReadBackTest : public ::testing::TestWithParam<ReadBackCase> {};
 
-TEST_P(PageReadBackTest, ReadsTheEntriesAndFillerThePageWasWrittenFrom)
+TEST_P(PageReadBackTest, ReadsTheEntriesAndDummyTextThePageWasWrittenFrom)
 {
     const ReadBackCase& example = GetParam();
     const PageReading reading = ReadIndexPage(PageOf(example.entries, example.dummyText));
@@ -154,7 +154,7 @@ std::vector<RefusalCase> RefusalCases()
         {"ListLevelRemoved", Replaced(kDefaultPage, "\n\t</ul></li>\n<li>", "\n<li>"),
          LineOf(kDefaultPage, "\t</ul></li>\n<li>"), 0, kNotUnderstood},
         {"HeadRetitled", Replaced(kDefaultPage, "Generated CSS Menu", "My Menu"), 7, 0, kNotUnderstood},
-        {"FillerLineEdited", Replaced(kDefaultPage, "Duis libero.", "Duis liber."), LineOf(kDefaultPage, "Duis libero."), 0, kNotUnderstood},
+        {"DummyTextLineEdited", Replaced(kDefaultPage, "Duis libero.", "Duis liber."), LineOf(kDefaultPage, "Duis libero."), 0, kNotUnderstood},
         {"TextAfterTheEnd", kDefaultPage + "<!-- saved -->\n", LineAt(kDefaultPage, kDefaultPage.size()), 0, kNotUnderstood},
         {"WindowsLineEnds", Replaced(kDefaultPage, "\n", "\r\n"), 1, 0, kNotUnderstood},
         {"AnotherProgramsPage", kOtherProgramPage, 1, 0, kNotUnderstood},

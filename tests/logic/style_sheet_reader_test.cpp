@@ -58,7 +58,7 @@ TEST_P(StyleSheetReadBackTest, ReadsTheSettingsTheSheetWasWrittenFrom)
     GetParam().change(written);
     const StyleSheetReading reading = ReadStyleSheet(BuildStyleSheet(written));
     ASSERT_FALSE(reading.problem) << reading.problem->line << ": " << reading.problem->reason;
-    // The sheet does not hold the filler text or the image colours; those keep their start values.
+    // The sheet does not hold the dummy text or the image colours; those keep their start values.
     EXPECT_EQ(SettingsDifference(reading.settings, written), "");
 }
 
