@@ -77,7 +77,7 @@ void MainFrame::LogRunFindings(const EditorState& state)
         wxLogWarning("item %zu (%s): %s", finding.index + 1, state.lines[finding.index],
                      wxString::FromUTF8(finding.reason));
     // Text that is hard to read on the chosen colours is worth a word before the run.
-    for (const std::string& warning : findings.contrast)
+    for (const std::string& warning : findings.settings)
         wxLogWarning("%s", wxString::FromUTF8(warning));
 }
 

@@ -53,15 +53,16 @@ FindingDepth DepthOf(const GenerateRequest& request)
     return request.check ? FindingDepth::Check : FindingDepth::Run;
 }
 
-// With --check, the colour pairs that read poorly on standard output; true when there were any.
-bool ReportContrast(const GenerateRequest& request, const RunFindings& findings)
+// With --check, the settings findings (colours that read poorly, sizes too small to use) on
+// standard output; true when there were any.
+bool ReportSettingFindings(const GenerateRequest& request, const RunFindings& findings)
 {
     if (!request.check)
         return false;
-    for (const std::string& warning : findings.contrast)
+    for (const std::string& warning : findings.settings)
         if (!PrintResult(wxString::FromUTF8(warning.c_str()) + "\n"))
             break;
-    return !findings.contrast.empty();
+    return !findings.settings.empty();
 }
 
 // "file:line: reason" for each finding. With --check they go to standard output, markup
@@ -79,7 +80,7 @@ int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
             break;
         }
     }
-    const bool lowContrast = ReportContrast(request, findings);
+    const bool lowContrast = ReportSettingFindings(request, findings);
     return findings.entries.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
 }
 
@@ -154,7 +155,7 @@ int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<It
     }
     if (request.check) {
         const RunFindings findings = CheckSiteEntries(ViewEntries(entries), request.settings, FindingDepth::Check);
-        const bool lowContrast = ReportContrast(request, findings);
+        const bool lowContrast = ReportSettingFindings(request, findings);
         for (const MenuFinding& finding : findings.entries)
             if (!PrintResult(SiteEntryPlace(request, finding) + finding.reason + "\n"))
                 break;

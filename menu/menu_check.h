@@ -26,6 +26,22 @@ std::vector<MenuFinding> CheckItemLines(const std::vector<std::string_view>& lin
 // C1 control character (U+0080 to U+009F) is shown as another character or not at all.
 std::vector<MenuFinding> CheckMarkup(const std::vector<ItemLineView>& entries);
 
+// Every written entry that lands under another entry than the line above it at its parent's
+// depth, because that one is left out; `written` says which entries the page writes, and the
+// page's name goes into the reason ("classic", "modern").
+std::vector<MenuFinding> CheckMovedEntries(const std::vector<ItemLineView>& entries, const std::vector<bool>& written,
+                                           const char* pageName);
+
+// Which entries the classic page writes.
+std::vector<bool> ClassicWrittenEntries(const std::vector<ItemLineView>& entries);
+
+// What the modern page, which writes titles and links as text, still cannot write well: a
+// javascript: link, a link holding a space or a double quote, and control characters.
+std::vector<MenuFinding> CheckTextOfModernPage(const std::vector<ItemLineView>& entries);
+
+// Both lists in one, in entry order; the first list's findings of an entry come first.
+std::vector<MenuFinding> MergedFindings(std::vector<MenuFinding> first, const std::vector<MenuFinding>& second);
+
 // Both kinds of finding, in entry order (the entries are the lines' own).
 std::vector<MenuFinding> CheckItemLinesAndMarkup(const std::vector<std::string_view>& lines);
 

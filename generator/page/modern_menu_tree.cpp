@@ -38,6 +38,13 @@ std::vector<ModernMenuItem> ModernMenuItems(const std::vector<ItemLineView>& ent
     return items;
 }
 
+std::vector<bool> ModernWrittenEntries(const std::vector<ItemLineView>& entries)
+{
+    std::vector<bool> written(entries.size());
+    WalkEntries(entries, [&written](size_t index, int, bool, bool isWritten) { written[index] = isWritten; });
+    return written;
+}
+
 std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entries)
 {
     std::vector<MenuFinding> findings;

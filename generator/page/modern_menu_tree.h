@@ -20,6 +20,9 @@ struct ModernMenuItem {
 // The written entries in list order.
 std::vector<ModernMenuItem> ModernMenuItems(const std::vector<ItemLineView>& entries);
 
+// Which entries the modern page writes.
+std::vector<bool> ModernWrittenEntries(const std::vector<ItemLineView>& entries);
+
 // The entries that the modern page leaves out although the classic page writes them, with why.
 std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entries);
 

@@ -4,6 +4,7 @@
 #include "generator/page/page_builder.h"
 #include "generator/scripts/script_texts.h"
 #include "generator/site/classic_site_reader.h"
+#include "generator/site/setting_findings.h"
 #include "generator/style_sheet/style_sheet_builder.h"
 
 namespace {
@@ -48,12 +49,19 @@ bool IsClassicPage(std::string_view)
 // The classic page copies titles and links in as they are, so --check also reports markup.
 std::vector<MenuFinding> LineFindings(const std::vector<std::string_view>& lines, FindingDepth depth)
 {
-    return depth == FindingDepth::Check ? CheckItemLinesAndMarkup(lines) : CheckItemLines(lines);
+    std::vector<MenuFinding> findings = depth == FindingDepth::Check ? CheckItemLinesAndMarkup(lines) : CheckItemLines(lines);
+    const ItemLineViews entries = ViewItemLines(lines);
+    return MergedFindings(std::move(findings), CheckMovedEntries(entries, ClassicWrittenEntries(entries), "classic"));
 }
 
 std::vector<MenuFinding> EntryFindings(const ItemLineViews& entries, FindingDepth depth)
 {
     return depth == FindingDepth::Check ? CheckMarkup(entries) : std::vector<MenuFinding>();
+}
+
+std::vector<std::string> SettingFindings(const ItemLineViews&, const StyleSettings& settings)
+{
+    return CommonSettingFindings(settings);
 }
 
 }  // namespace
@@ -88,6 +96,7 @@ const PageStyleDescription& ClassicPageStyle()
         ReadClassicSite,
         LineFindings,
         EntryFindings,
+        SettingFindings,
     };
     return description;
 }

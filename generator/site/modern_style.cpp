@@ -5,9 +5,8 @@
 #include "generator/page/modern_page_reader.h"
 #include "generator/scripts/modern_script_texts.h"
 #include "generator/site/modern_site_reader.h"
+#include "generator/site/setting_findings.h"
 #include "generator/style_sheet/modern_style_sheet_builder.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -29,17 +28,23 @@ StyleFile FileOf(SiteFileKind kind)
 // leaves out a few more entries than the classic page, to keep its lists whole.
 std::vector<MenuFinding> LineFindings(const std::vector<std::string_view>& lines, FindingDepth)
 {
-    std::vector<MenuFinding> findings = CheckItemLines(lines);
-    for (const MenuFinding& finding : CheckModernMenu(ViewItemLines(lines)))
-        findings.push_back(finding);
-    std::stable_sort(findings.begin(), findings.end(),
-                     [](const MenuFinding& first, const MenuFinding& second) { return first.index < second.index; });
-    return findings;
+    const ItemLineViews entries = ViewItemLines(lines);
+    std::vector<MenuFinding> findings = MergedFindings(CheckItemLines(lines), CheckModernMenu(entries));
+    findings = MergedFindings(std::move(findings), CheckMovedEntries(entries, ModernWrittenEntries(entries), "modern"));
+    return MergedFindings(std::move(findings), CheckTextOfModernPage(entries));
 }
 
-std::vector<MenuFinding> EntryFindings(const ItemLineViews&, FindingDepth)
+std::vector<MenuFinding> EntryFindings(const ItemLineViews& entries, FindingDepth)
 {
-    return {};
+    return CheckTextOfModernPage(entries);
+}
+
+std::vector<std::string> SettingFindings(const ItemLineViews& entries, const StyleSettings& settings)
+{
+    std::vector<std::string> findings = CommonSettingFindings(settings);
+    for (std::string& finding : ItemWidthFindings(entries, settings))
+        findings.push_back(std::move(finding));
+    return findings;
 }
 
 }  // namespace
@@ -70,6 +75,7 @@ const PageStyleDescription& ModernPageStyle()
         ReadModernSite,
         LineFindings,
         EntryFindings,
+        SettingFindings,
     };
     return description;
 }

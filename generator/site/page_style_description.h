@@ -51,4 +51,6 @@ struct PageStyleDescription {
     std::vector<MenuFinding> (*lineFindings)(const std::vector<std::string_view>& lines, FindingDepth depth);
     // The same for entries read from a site, which are written as they are, never as lines.
     std::vector<MenuFinding> (*entryFindings)(const ItemLineViews& entries, FindingDepth depth);
+    // Settings that write a page people cannot use well, each naming its option.
+    std::vector<std::string> (*settingFindings)(const ItemLineViews& entries, const StyleSettings& settings);
 };

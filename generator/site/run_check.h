@@ -1,7 +1,7 @@
 #pragma once
 // The check before a run, the same for both front ends: what the chosen page style makes of
 // the entries (entries left out or read differently, and with --check the titles and links read
-// as markup) and link text that is hard to read on the chosen colours. orrelis-generate and the
+// as markup), link text that is hard to read on the chosen colours and sizes too small to use. orrelis-generate and the
 // main window print what this finds; neither decides it for itself.
 
 #include <string>
@@ -12,9 +12,10 @@
 
 struct RunFindings {
     std::vector<MenuFinding> entries;   // in entry order; the index is the entry's place
-    std::vector<std::string> contrast;  // one text per colour pair that reads poorly
+    // Colour pairs that read poorly, then settings that write a page people cannot use well
+    std::vector<std::string> settings;
 
-    bool empty() const { return entries.empty() && contrast.empty(); }
+    bool empty() const { return entries.empty() && settings.empty(); }
 };
 
 // The findings for item lines (UTF-8, as a menu file holds them).

@@ -3,6 +3,8 @@
 #include "cli_fixture.h"
 #include "menu/item_line.h"
 
+#include <sstream>
+
 namespace {
 
 // Line numbers count every line of the file, blank ones included.
@@ -131,6 +133,112 @@ TEST_F(CommandLineTest, PrintMenuPrintsTheLinesThatWouldBeUsedAndWritesNothing)
         expected += line.ToStdString(wxConvUTF8) + "\n";
     EXPECT_EQ(defaults.output, expected);
     EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
+}
+
+}  // namespace
+
+namespace {
+
+// One menu or setting that writes a broken or failing page, and what --check says of it.
+struct BrokenPageCase {
+    const char* name;
+    std::vector<std::string> options;  // besides --check
+    std::string menu;                  // standard input; none for the default entries
+    std::string place;                 // "standard input:LINE" or the option's name
+    const char* reason;                // a piece of the finding's words
+};
+
+const BrokenPageCase kBrokenPageCases[] = {
+    {"TwoBars", {}, "Title|a|b\n", "standard input:1", "more than one \"|\""},
+    {"FirstEntryWithoutParent", {}, "+First|f.html\nB|b.html\n", "standard input:1", "the first entry stands at depth 1"},
+    {"EntryMovedUnderAnotherParent", {"--page-style", "modern"}, "A|a.html\n++++X|x.html\nB|b.html\n+B1|b1.html\n",
+     "standard input:4", "is written under \"A\" on the modern page, not under \"B\""},
+    {"EmptyTitle", {}, "Home|index.html\n|a.html\n", "standard input:2", "empty title"},
+    {"EmptyLink", {"--page-style", "modern"}, "Home|index.html\nB|\n", "standard input:2", "empty link"},
+    {"ScriptLinkOnTheModernPage", {"--page-style", "modern"}, "Run|javascript:go()\n", "standard input:1",
+     "javascript: address"},
+    {"SpaceInLink", {"--page-style", "modern"}, "A|a b.html\n", "standard input:1", "a space or a double quote"},
+    {"QuoteInLink", {"--page-style", "modern"}, "A|a\"b.html\n", "standard input:1", "a space or a double quote"},
+    {"NulInTitle", {}, std::string("A\0B|a.html\n", 11), "standard input:1", "control character U+0000"},
+    {"EscapeOnTheModernPage", {"--page-style", "modern"}, "A\x1b|a.html\n", "standard input:1",
+     "control character U+001B"},
+    {"BellInLink", {}, "A|a\x07.html\n", "standard input:1", "control character U+0007"},
+    {"DeleteInTitle", {}, "A\x7f|a.html\n", "standard input:1", "control character U+007F"},
+    {"NarrowItemsWithSubMenus", {"--page-style", "modern", "--item-width", "40"}, "", "--item-width",
+     "narrower than the 50 px"},
+    {"NarrowItemsWithoutSubMenus", {"--page-style", "modern", "--item-width", "20"}, "A|a.html\nB|b.html\n",
+     "--item-width", "narrower than the 24 px"},
+    {"NarrowItemsForLargeTargets", {"--page-style", "modern", "--target-size", "44", "--item-width", "80"}, "",
+     "--item-width", "narrower than the 90 px"},
+    {"SmallFont", {"--font-size", "11"}, "", "--font-size", "below 12 px"},
+    {"NoOpacity", {"--transparency", "0"}, "", "--transparency", "colours vanish"},
+};
+
+TEST_F(CommandLineTest, CheckFindsEveryMenuAndSettingThatWritesABrokenPage)
+{
+    for (const BrokenPageCase& c : kBrokenPageCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back("--check");
+        if (!c.menu.empty())
+            arguments.push_back("-");
+        const CommandResult check = Generate(arguments, c.menu);
+        EXPECT_EQ(check.exitStatus, 1);
+        EXPECT_NE(check.output.find(c.place + ": "), std::string::npos) << check.output;
+        EXPECT_NE(check.output.find(c.reason), std::string::npos) << check.output;
+        EXPECT_FALSE(wxDirExists(work.WxPath() + "/Output"));
+    }
+}
+
+// A tab is a blank, and entries that land where they were meant to are not moved.
+TEST_F(CommandLineTest, CheckLetsTabsAndWholeTreesPass)
+{
+    const CommandResult check =
+        Generate({"--check", "--page-style", "modern", "-"}, "A\tB|a.html\n+C|c.html\n++D|d.html\nE|e.html\n+F|f.html\n");
+    EXPECT_EQ(check.exitStatus, 0);
+    EXPECT_EQ(check.output, "");
+}
+
+// The examples the README gives for CI and for a Makefile pass the check as they stand.
+TEST_F(CommandLineTest, TheReadmeExamplesPassTheCheck)
+{
+    const std::string readme = ReadFileBytes(std::string(ORRELIS_SOURCE_DIR) + "/README.md");
+    const size_t block = readme.find("```make\n");
+    ASSERT_NE(block, std::string::npos);
+    const std::string recipe = readme.substr(block, readme.find("```", block + 8) - block);
+    // The command with its continuation lines joined, split into words at blanks; a quoted
+    // word holds no blank.
+    std::string command = recipe.substr(recipe.find("orrelis-generate"));
+    for (size_t at; (at = command.find("\\\n")) != std::string::npos;)
+        command.replace(at, 2, " ");
+    command = command.substr(0, command.find('\n'));
+    std::vector<std::string> arguments;
+    std::istringstream words(command.substr(std::string("orrelis-generate").size()));
+    for (std::string word; words >> word;) {
+        if (word.size() >= 2 && word.front() == '\'' && word.back() == '\'')
+            word = word.substr(1, word.size() - 2);
+        arguments.push_back(word);
+    }
+    // Its output folder and quiet switch aside; the menu is the default one.
+    std::vector<std::string> checked{"--check"};
+    for (size_t at = 0; at < arguments.size(); ++at) {
+        if (arguments[at] == "--quiet")
+            continue;
+        if (arguments[at] == "--output") {
+            ++at;
+            continue;
+        }
+        if (arguments[at] == "menu.txt")
+            continue;
+        checked.push_back(arguments[at]);
+    }
+    ASSERT_GT(checked.size(), 4u) << command;
+    const CommandResult makefile = Generate(checked);
+    EXPECT_EQ(makefile.exitStatus, 0) << makefile.output;
+    EXPECT_EQ(makefile.output, "");
+
+    const CommandResult plainCheck = Generate({"--check"});
+    EXPECT_EQ(plainCheck.exitStatus, 0) << plainCheck.output;
 }
 
 }  // namespace
