@@ -12,12 +12,23 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
+#include <new>
+
 bool MainFrame::OpenSite(const wxString& folder)
 {
-    const SiteReading reading = ReadSiteFolder(folder);
-    if (reading.problem) {
-        wxMessageDialog message(this, DescribeReadProblem(folder, *reading.problem), "Open Site",
-                                wxOK | wxICON_ERROR);
+    SiteReading reading;
+    wxString refusal;
+    // A site too large for the memory there is is refused like any other that cannot be read.
+    try {
+        reading = ReadSiteFolder(folder);
+        if (reading.problem)
+            refusal = DescribeReadProblem(folder, *reading.problem);
+    } catch (const std::bad_alloc&) {
+        reading = SiteReading();
+        refusal = folder + ": not enough memory to read the site";
+    }
+    if (!refusal.empty()) {
+        wxMessageDialog message(this, refusal, "Open Site", wxOK | wxICON_ERROR);
         message.SetExtendedMessage("The window was left as it was.");
         message.ShowModal();
         return false;

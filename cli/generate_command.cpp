@@ -19,6 +19,7 @@
 #include <wx/strconv.h>
 
 #include <cstdio>
+#include <new>
 #include <unistd.h>
 
 namespace {
@@ -82,6 +83,17 @@ int ReportFindings(const GenerateRequest& request, const MenuFileLines& menu)
     }
     const bool lowContrast = ReportSettingFindings(request, findings);
     return findings.entries.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
+}
+
+// The input a run works from, for a message: the menu file, the site read, or the default menu.
+wxString InputLabel(const wxCmdLineParser& parser)
+{
+    if (parser.GetParamCount() > 0)
+        return "'" + MenuFileLabel(parser.GetParam(0)) + "'";
+    wxString site;
+    if (parser.Found("from-site", &site))
+        return "'" + site + "'";
+    return "the default menu";
 }
 
 // The current folder, or empty when it cannot be read (it was deleted, say).
@@ -211,14 +223,23 @@ int RunWithToolkit(int argc, wxChar** argv)
     }
 
     GenerateRequest request;
-    SiteReading site;
-    if (!ReadStartingSite(parser, request, site))
-        return kExitBadInput;
-    if (const std::optional<wxString> problem = ReadGenerateOptions(parser, CurrentFolder(), request)) {
-        PrintDiagnostic(*problem);
+    // A legal input can still need more memory than the system gives (under a limit of the
+    // address space, say): the run ends with the input named, every file whole.
+    try {
+        SiteReading site;
+        if (!ReadStartingSite(parser, request, site))
+            return kExitBadInput;
+        if (const std::optional<wxString> problem = ReadGenerateOptions(parser, CurrentFolder(), request)) {
+            PrintDiagnostic(*problem);
+            return kExitBadInput;
+        }
+        return Generate(request, site);
+    } catch (const std::bad_alloc&) {
+        PrintDiagnostic(wxString::Format("%s: not enough memory to generate the site from it; no file was left "
+                                         "half written",
+                                         InputLabel(parser)));
         return kExitBadInput;
     }
-    return Generate(request, site);
 }
 
 }  // namespace

@@ -111,13 +111,32 @@ WriteOutcome OutputFolder::WriteFileInPieces(const wxString& fileName, const Byt
         LogSystemError(error, wxString::Format(_("can't create file '%s'"), path));
         return WriteOutcome::NotCreated;
     }
-    if (keepMode)
+    if (keepMode) {
+        // An editor's safe save keeps the file's owner and group too. Only root may give the
+        // file to another owner; for anyone else the new file stays theirs, as it must.
+        if (replaced.st_uid != geteuid() || replaced.st_gid != getegid()) {
+            const int kept = fchown(file, replaced.st_uid, replaced.st_gid);
+            static_cast<void>(kept);
+        }
+        // After the owner: changing the owner clears the set-user and set-group bits.
         fchmod(file, replaced.st_mode & 07777);
+    }
 
     // Each failure's errno is taken at once: formatting the message may change it.
     WriteOutcome outcome = WriteOutcome::Complete;
     int error = 0;
-    if (!produce([file](std::string_view piece) { return WriteEveryByte(file, piece); })) {
+    bool produced = false;
+    try {
+        produced = produce([file](std::string_view piece) { return WriteEveryByte(file, piece); });
+    } catch (...) {
+        // Memory ran out while the bytes were made, say: the earlier file stays and no
+        // unfinished file is left behind; the caller hears of it.
+        close(file);
+        unlinkat(descriptor, temporaryName.fn_str(), 0);
+        ForgetUnfinishedFile();
+        throw;
+    }
+    if (!produced) {
         error = errno;
         LogSystemError(error, wxString::Format("can't write file '%s'", path));
         outcome = WriteOutcome::ShortWrite;

@@ -130,7 +130,7 @@ struct RunCase {
     rlim_t fileSizeLimit = RLIM_INFINITY;
     // The item list for the run; the default entries when not given.
     wxArrayString (*itemLines)() = DefaultItemLines;
-    // The items (from 1) that the check before the run warns of, in order.
+    // The items (from 1) that the check before the run warns of, in order, once per warning.
     std::vector<int> warnedItems = {};
 };
 
@@ -211,7 +211,8 @@ const RunCase kRunCases[] = {
      false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, TenThousandEntries},
     {"a list of only malformed lines",
      [](const std::string& base) { return base + "/site"; },
-     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, MalformedLines, {1, 2, 4, 5, 6, 8, 9, 11}},
+     false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, MalformedLines,
+     {1, 2, 3, 3, 4, 5, 6, 7, 8, 8, 8, 9, 9, 9, 10, 10, 11, 11, 11}},
     {"an empty list",
      [](const std::string& base) { return base + "/site"; },
      false, {W, W, W, W, W, W, W, W}, Writer::Root, RLIM_INFINITY, NoLines},

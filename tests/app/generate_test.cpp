@@ -11,6 +11,8 @@
 #include "support/dialog_testing.h"
 
 #include <wx/dirdlg.h>
+
+#include <sstream>
 #include <wx/ffile.h>
 #include <wx/image.h>
 #include <wx/spinctrl.h>
@@ -34,6 +36,16 @@ protected:
     }
 
     std::string LogText() const { return frame->GetLogBox()->GetValue().ToStdString(wxConvUTF8); }
+    // The log's result lines, without the warnings of the check before each run.
+    std::string ResultLinesOfLog() const
+    {
+        std::string lines;
+        std::istringstream log(LogText());
+        for (std::string line; std::getline(log, line);)
+            if (line.find(": Warning: ") == std::string::npos)
+                lines += line + "\n";
+        return lines;
+    }
 
     // The eight result lines of a complete run into `directory` (as typed).
     static std::string SuccessLines(const std::string& directory)
@@ -81,7 +93,9 @@ TEST_F(GenerateTest, TwiceIntoTheSameFolderOverwritesAndLogsASecondSet)
     ClickButton(ID_GENERATE);
     frame->GetItemList()->Delete(0);
     ClickButton(ID_GENERATE);
-    EXPECT_EQ(LogText(), SuccessLines(output.Path()) + SuccessLines(output.Path()));
+    // The list now starts below the top level, which the check before the run warns of.
+    EXPECT_EQ(ResultLinesOfLog(), SuccessLines(output.Path()) + SuccessLines(output.Path()));
+    EXPECT_NE(LogText().find("Warning: item 1 (+News|news.html): the first entry stands at depth 1"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(output.Child("index.html")),
               BuildIndexPage(ViewItemLines(frame->GatherItemLines()), frame->GatherStyleSettings()));
 }
@@ -186,7 +200,8 @@ TEST_F(GenerateTest, TypedSpinTextIsShownAsTheValueTheRunWrites)
         simulator.Text(c.typed);
         ASSERT_TRUE(WaitFor([&] { return ShownText(spin) == c.typed; })) << ShownText(spin);
         simulator.Char('g', wxMOD_ALT);
-        ASSERT_TRUE(WaitFor([&] { return LogText() == SuccessLines(output.Path()); })) << LogText();
+        // A value in range may still draw a warning (a transparency of 0, a font of 8 px).
+        ASSERT_TRUE(WaitFor([&] { return ResultLinesOfLog() == SuccessLines(output.Path()); })) << LogText();
 
         EXPECT_EQ(ShownText(spin), std::to_string(c.used));
         EXPECT_EQ(spin->GetValue(), c.used);

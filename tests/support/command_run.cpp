@@ -40,6 +40,11 @@ std::vector<std::string> BareEnvironment()
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(127);
     }
+    if (setup.addressSpaceLimit != RLIM_INFINITY) {
+        const rlimit limit{setup.addressSpaceLimit, setup.addressSpaceLimit};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(127);
+    }
     dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     dup2(errors, STDERR_FILENO);

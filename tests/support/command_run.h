@@ -24,6 +24,9 @@ struct CommandSetup {
     // With a limit, a write past that many bytes into a file comes back short in the command,
     // as on a full disk (SIGXFSZ is ignored there).
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    // With a limit, the command's address space ends there (as under `ulimit -v`), so a large
+    // allocation fails in it.
+    rlim_t addressSpaceLimit = RLIM_INFINITY;
     // Standard output goes to this descriptor instead of being kept (-1: kept).
     int outputDescriptor = -1;
     // Standard input comes from this descriptor instead of `input` (-1: from `input`).
