@@ -6,7 +6,8 @@
 #   - 100,000 entries: generate time / floor time (target: at most 2), with generate's time per
 #     entry beyond the default menu's run at 10,000 and at 100,000 entries: close figures show
 #     that the time grows linearly;
-#   - 1,000,000 entries: generate's peak memory / the menu file's size (target: at most 4).
+#   - 1,000,000 entries, and one line of 100 MB of NUL bytes (the worst case of a legal menu),
+#     in either page style: generate's peak memory / the menu file's size (target: at most 4).
 # A figure, not a test: run it on a quiet machine after the test command has built build/.
 #   bash scripts/bench-generate.sh [BUILD-DIR]
 set -euo pipefail
@@ -64,17 +65,23 @@ read -r default_generate default_floor < <(time_pair "$work/menu-default.txt" "d
 read -r small_generate small_floor < <(time_pair "$work/menu-10k.txt" "10,000 entries" 10)
 read -r large_generate large_floor < <(time_pair "$work/menu-100k.txt" "100,000 entries" 10)
 
-# Peak memory (maximum resident set) of one run at a million entries.
-peak_kib="$(python3 - "$generate" "$work/site" "$work/menu-1m.txt" <<'PY'
+# Peak memory (maximum resident set) of one run, in KiB: peak_kib MENU [OPTION...]
+peak_kib() {
+  python3 - "$generate" "$work/site-memory" "$@" <<'PY'
 import resource, subprocess, sys
-subprocess.run([sys.argv[1], "-q", "-o", sys.argv[2], sys.argv[3]], check=True)
+subprocess.run([sys.argv[1], "-q", "-o", sys.argv[2], *sys.argv[4:], sys.argv[3]], check=True)
 print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)
 PY
-)"
+}
+peak_kib="$(peak_kib "$work/menu-1m.txt")"
 menu_bytes="$(stat -c %s "$work/menu-1m.txt")"
+head -c 100000000 /dev/zero > "$work/menu-nul.txt"
+nul_classic_kib="$(peak_kib "$work/menu-nul.txt")"
+nul_modern_kib="$(peak_kib "$work/menu-nul.txt" --page-style modern)"
+nul_bytes="$(stat -c %s "$work/menu-nul.txt")"
 
 python3 - "$default_generate" "$default_floor" "$small_generate" "$small_floor" "$large_generate" \
-  "$large_floor" "$peak_kib" "$menu_bytes" <<'PY'
+  "$large_floor" "$peak_kib" "$menu_bytes" "$nul_classic_kib" "$nul_modern_kib" "$nul_bytes" <<'PY'
 import sys
 dg, df, sg, sf, lg, lf = map(float, sys.argv[1:7])
 peak = int(sys.argv[7]) * 1024
@@ -88,4 +95,7 @@ print(f"  time per entry beyond the default run: {(sg - dg) / 10000 * 1e6:.2f} u
       f"{(lg - dg) / 100000 * 1e6:.2f} us at 100,000 (linear growth keeps these close)")
 print(f"1,000,000 entries:         peak memory {peak / 1e6:.1f} MB, menu file {menu / 1e6:.1f} MB, "
       f"ratio {peak / menu:.2f} (target <= 4)")
+nul_classic, nul_modern, nul = int(sys.argv[9]) * 1024, int(sys.argv[10]) * 1024, int(sys.argv[11])
+print(f"one line of NUL bytes:     peak memory {nul_classic / 1e6:.1f} MB classic, {nul_modern / 1e6:.1f} MB modern, "
+      f"menu file {nul / 1e6:.1f} MB, ratios {nul_classic / nul:.2f} and {nul_modern / nul:.2f} (target <= 4)")
 PY
