@@ -23,6 +23,11 @@ struct wxTreeMultiPlacement {
     int gapBelow = 0;  // extra space below the window
 };
 
+// The innermost window below `parent` whose native widget is `widget` or holds it; null when
+// none does. GTK puts the keyboard focus on parts of composite controls (a choice's button)
+// that have no window of their own: this names the control they belong to.
+wxWindow* InnermostWindowHolding(wxWindow* parent, WXWidget widget);
+
 class wxTreeMultiCtrl : public wxScrolledWindow {
 public:
     // Background adjustment bits of wxTreeMultiPlacement::flags.

@@ -8,20 +8,19 @@
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
 
-namespace {
-
-// The innermost window below `parent` whose native widget is or holds `widget`.
-wxWindow* WindowHolding(wxWindow* parent, GtkWidget* widget)
+wxWindow* InnermostWindowHolding(wxWindow* parent, WXWidget widget)
 {
     for (wxWindow* child : parent->GetChildren()) {
         GtkWidget* handle = child->GetHandle();
         if (handle && (handle == widget || gtk_widget_is_ancestor(widget, handle))) {
-            wxWindow* inner = WindowHolding(child, widget);
+            wxWindow* inner = InnermostWindowHolding(child, widget);
             return inner ? inner : child;
         }
     }
     return nullptr;
 }
+
+namespace {
 
 // GTK calls this on every container between a newly focused widget and the top window.
 void OnNativeFocusChild(GtkContainer* /*container*/, GtkWidget* child, gpointer data)
@@ -32,7 +31,7 @@ void OnNativeFocusChild(GtkContainer* /*container*/, GtkWidget* child, gpointer 
     while (GTK_IS_CONTAINER(focused) && gtk_container_get_focus_child(GTK_CONTAINER(focused)))
         focused = gtk_container_get_focus_child(GTK_CONTAINER(focused));
     auto* tree = static_cast<wxTreeMultiCtrl*>(data);
-    wxWindow* window = WindowHolding(tree, focused);
+    wxWindow* window = InnermostWindowHolding(tree, focused);
     if (!window)
         return;
     // After the focus change is complete; the window may be gone by then.
@@ -124,6 +123,18 @@ void wxTreeMultiCtrl::StyleTitleWindow(wxWindow* title)
                                        GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 #else
+// Without GTK only the window whose own handle it is is found.
+wxWindow* InnermostWindowHolding(wxWindow* parent, WXWidget widget)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->GetHandle() == widget)
+            return child;
+        if (wxWindow* inner = InnermostWindowHolding(child, widget))
+            return inner;
+    }
+    return nullptr;
+}
+
 void wxTreeMultiCtrl::WatchNativeFocus()
 {
 }

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <pwd.h>
@@ -49,11 +48,6 @@ using Outcomes = std::array<Outcome, 8>;
 constexpr Outcome W = Outcome::Written;
 constexpr Outcome NC = Outcome::NotCreated;
 constexpr Outcome CUT = Outcome::Cut;
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 bool Exists(const std::string& path)
 {
@@ -172,7 +166,7 @@ const char kAwkwardName[] = "we'ird \"quoted\" $HOME; echo x & \xC3\x9C" "bersic
 const RunCase kRunCases[] = {
     {"an existing file as the output directory",
      [](const std::string& base) {
-         WriteBytes(base + "/plain-file", "not a folder");
+         EXPECT_TRUE(WriteFileBytes(base + "/plain-file", "not a folder"));
          return base + "/plain-file";
      },
      true, {NC, NC, NC, NC, NC, NC, NC, NC}},
@@ -186,7 +180,7 @@ const RunCase kRunCases[] = {
     {"a read-only index.html from an earlier run in a writable folder",
      [](const std::string& base) {
          const std::string folder = MakeFolder(base + "/site", 0777);
-         WriteBytes(folder + "/index.html", "earlier page");
+         EXPECT_TRUE(WriteFileBytes(folder + "/index.html", "earlier page"));
          chmod((folder + "/index.html").c_str(), 0444);
          return folder;
      },

@@ -20,7 +20,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -37,11 +36,6 @@ namespace {
 using site_files::kRunOrder;
 
 const std::set<std::string> kSiteNames(std::begin(kRunOrder), std::end(kRunOrder));
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string SuccessLine(const std::string& folder, size_t index)
 {
@@ -110,7 +104,7 @@ const HostileCase kHostileCases[] = {
     {"every file a link to a file outside the folder",
      [](const std::string& site, const std::string& elsewhere) {
          for (const char* file : kRunOrder) {
-             WriteBytes(elsewhere + "/" + file, std::string("precious ") + file);
+             ASSERT_TRUE(WriteFileBytes(elsewhere + "/" + file, std::string("precious ") + file));
              ASSERT_EQ(symlink((elsewhere + "/" + file).c_str(), (site + "/" + file).c_str()), 0);
          }
      },
@@ -129,7 +123,7 @@ const HostileCase kHostileCases[] = {
      [](const std::string&, const std::string& elsewhere) { EXPECT_TRUE(EntriesOf(elsewhere).empty()); }},
     {"index.html a link to a folder",
      [](const std::string& site, const std::string& elsewhere) {
-         WriteBytes(elsewhere + "/kept.txt", "kept");
+         ASSERT_TRUE(WriteFileBytes(elsewhere + "/kept.txt", "kept"));
          ASSERT_EQ(symlink(elsewhere.c_str(), (site + "/index.html").c_str()), 0);
      },
      {},
@@ -149,7 +143,7 @@ const HostileCase kHostileCases[] = {
     {"a folder in place of index.html",
      [](const std::string& site, const std::string&) {
          ASSERT_EQ(mkdir((site + "/index.html").c_str(), 0777), 0);
-         WriteBytes(site + "/index.html/kept.txt", "kept");
+         ASSERT_TRUE(WriteFileBytes(site + "/index.html/kept.txt", "kept"));
      },
      {SiteFileName(SiteFile::IndexPage)},
      [](const std::string& site, const std::string&) {
@@ -251,7 +245,7 @@ TEST_F(HostileFolderTest, AShortWriteOfEachFileKeepsTheEarlierFileAndNamesIt)
         const std::string site = base.Child("site");
         ASSERT_EQ(mkdir(site.c_str(), 0777), 0);
         for (const char* file : kRunOrder)
-            WriteBytes(site + "/" + file, std::string("earlier complete ") + file + "\n");
+            ASSERT_TRUE(WriteFileBytes(site + "/" + file, std::string("earlier complete ") + file + "\n"));
 
         const rlim_t limit = newFiles[cut].size() - 1;
         {

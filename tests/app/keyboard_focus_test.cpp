@@ -16,23 +16,11 @@ namespace {
 
 // The control that holds GTK's keyboard focus. The toolkit's own FindFocus() knows nothing
 // when the focus sits inside a composite native widget (a choice focuses its inner button), so
-// the native focus widget is traced back to the innermost window that contains it.
-wxWindow* ControlHolding(wxWindow* parent, GtkWidget* focus)
-{
-    for (wxWindow* child : parent->GetChildren()) {
-        GtkWidget* handle = child->GetHandle();
-        if (handle && (handle == focus || gtk_widget_is_ancestor(focus, handle))) {
-            wxWindow* inner = ControlHolding(child, focus);
-            return inner ? inner : child;
-        }
-    }
-    return nullptr;
-}
-
+// the native focus widget is traced back to its control the way the container does it.
 wxWindow* FocusedControl(wxFrame* frame)
 {
     GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(frame->GetHandle()));
-    return focus ? ControlHolding(frame, focus) : nullptr;
+    return focus ? InnermostWindowHolding(frame, focus) : nullptr;
 }
 
 wxRect ScreenRect(wxWindow* window)

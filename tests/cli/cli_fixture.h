@@ -24,9 +24,7 @@ protected:
     std::string WriteFile(const std::string& name, const std::string& bytes)
     {
         const std::string path = work.Child(name);
-        FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
+        EXPECT_TRUE(WriteFileBytes(path, bytes)) << path;
         return path;
     }
 

@@ -42,10 +42,7 @@ protected:
     static void SetUpTestSuite()
     {
         shared = new TempFolder;
-        FILE* file = std::fopen(shared->Child("large.txt").c_str(), "wb");
-        const std::string menu = LargeMenu(kLargeMenuEntries);
-        std::fwrite(menu.data(), 1, menu.size(), file);
-        std::fclose(file);
+        EXPECT_TRUE(WriteFileBytes(shared->Child("large.txt"), LargeMenu(kLargeMenuEntries)));
         RunCommand({ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", "new", "large.txt"}, "", shared->Path());
         newSite = new SiteBytes(SiteIn(shared->Child("new")));
     }

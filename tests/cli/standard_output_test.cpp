@@ -54,9 +54,7 @@ protected:
     {
         shared = new TempFolder;
         const auto write = [](const std::string& name, const std::string& bytes) {
-            FILE* file = std::fopen(shared->Child(name).c_str(), "wb");
-            std::fwrite(bytes.data(), 1, bytes.size(), file);
-            std::fclose(file);
+            EXPECT_TRUE(WriteFileBytes(shared->Child(name), bytes)) << name;
         };
         std::string lines;
         for (int entry = 1; entry <= 3000; ++entry)

@@ -57,14 +57,6 @@ std::vector<std::string> WriteSite(const std::vector<ItemLine>& entries, StyleSe
     return lines;
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
 struct ModernCase {
     const char* name;
     std::vector<ItemLine> entries;
@@ -344,7 +336,7 @@ public:
         std::string bytes = ReadFileBytes(Path(file));
         const size_t at = bytes.find(from);
         ASSERT_NE(at, std::string::npos) << from;
-        WriteBytes(Path(file), bytes.replace(at, from.size(), to));
+        ASSERT_TRUE(WriteFileBytes(Path(file), bytes.replace(at, from.size(), to)));
     }
 
     TempFolder folder;
@@ -364,13 +356,13 @@ TEST_F(ModernSiteProblemTest, EachRefusalNamesItsFile)
         {"a missing style sheet", [](ModernSiteProblemTest& t) { ASSERT_TRUE(wxRemoveFile(t.Path("nav.css"))); },
          "nav.css: cannot be read (No such file or directory)"},
         {"a script with a line added", [](ModernSiteProblemTest& t) {
-             WriteBytes(t.Path("nav.js"), ReadFileBytes(t.Path("nav.js")) + "alert(1);\n");
+             ASSERT_TRUE(WriteFileBytes(t.Path("nav.js"), ReadFileBytes(t.Path("nav.js")) + "alert(1);\n"));
          },
          "nav.js:" + std::to_string(std::count(ModernScriptText().begin(), ModernScriptText().end(), '\n') + 1) + ": " +
              notOurs},
         {"a script cut short", [](ModernSiteProblemTest& t) {
              const std::string script = ReadFileBytes(t.Path("nav.js"));
-             WriteBytes(t.Path("nav.js"), script.substr(0, script.size() - 3));
+             ASSERT_TRUE(WriteFileBytes(t.Path("nav.js"), script.substr(0, script.size() - 3)));
          },
          "nav.js:" + std::to_string(std::count(ModernScriptText().begin(), ModernScriptText().end(), '\n')) +
              ": the file ends after this line, before Orrelis's output does (it was cut short)"},
@@ -432,7 +424,7 @@ TEST(ModernRunTest, EachStyleLeavesTheOtherStylesFilesAloneAndNamesThem)
 TEST(ModernRunTest, WarningsGoToTheResultSinkWhenNoWarningSinkIsGiven)
 {
     TempFolder folder;
-    WriteBytes(folder.Child("nav.js"), "x");
+    ASSERT_TRUE(WriteFileBytes(folder.Child("nav.js"), "x"));
     StyleSettings settings;
     settings.outputDirectory = folder.WxPath();
     std::vector<std::string> lines;

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include <set>
@@ -96,10 +93,6 @@ int WriteInChild(const std::string& path, const std::string& bytes, rlim_t fileS
 class OutputFileTest : public ::testing::Test {
 protected:
     std::string PathOf(const char* name) const { return site_.Child(name); }
-    void WriteBytes(const std::string& path, const std::string& bytes) const
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
 
     // The folder that is written into, and one beside it that links may point at.
     TempFolder site_{"site"};
@@ -109,7 +102,7 @@ protected:
 TEST_F(OutputFileTest, ReplacesALongerFileCompletely)
 {
     const std::string path = PathOf("menu.css");
-    WriteBytes(path, std::string(5000, 'x'));
+    ASSERT_TRUE(WriteFileBytes(path, std::string(5000, 'x')));
     const std::string content("short\ncontent\0with a NUL\n", 25);
     EXPECT_EQ(WriteWholeFile(path, content), WriteOutcome::Complete);
     EXPECT_EQ(ReadFileBytes(path), content);
@@ -131,7 +124,7 @@ TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissionBits)
     const std::string path = PathOf("index.html");
     for (const mode_t mode : {0600, 0640, 0444, 0755, 0604}) {
         SCOPED_TRACE(mode);
-        WriteBytes(path, "earlier page");
+        ASSERT_TRUE(WriteFileBytes(path, "earlier page"));
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
         ASSERT_EQ(WriteWholeFile(path, "new page"), WriteOutcome::Complete);
         struct stat status {};
@@ -145,7 +138,7 @@ TEST_F(OutputFileTest, AReplacedFileKeepsItsPermissionBits)
 TEST_F(OutputFileTest, PathBelowARegularFileIsNotCreated)
 {
     const std::string plain = PathOf("plain");
-    WriteBytes(plain, "not a directory");
+    ASSERT_TRUE(WriteFileBytes(plain, "not a directory"));
     wxLogNull quiet;  // the toolkit's own error line is not what this test is about
     EXPECT_EQ(WriteWholeFile(plain + "/menu.css", "body {}\n"), WriteOutcome::NotCreated);
     EXPECT_EQ(ReadFileBytes(plain), "not a directory");
@@ -184,14 +177,14 @@ TEST_F(OutputFileTest, WhatStandsAtTheNameIsReplacedNeverWrittenThrough)
         {"a folder with a file in it",
          [](const std::string& path) {
              ASSERT_EQ(mkdir(path.c_str(), 0777), 0);
-             std::ofstream(path + "/kept.txt") << "kept";
+             ASSERT_TRUE(WriteFileBytes(path + "/kept.txt", "kept"));
          },
          WriteOutcome::NotReplaced},
     };
     const std::string content = "var menu = 1;\n";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(target, "precious");
+        ASSERT_TRUE(WriteFileBytes(target, "precious"));
         const std::string path = PathOf("dynMenu.js");
         c.prepare(path);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -217,7 +210,7 @@ TEST_F(OutputFileTest, AShortWriteKeepsTheEarlierFileAndLeavesNoTemporaryFile)
 {
     constexpr rlim_t kLimit = 16;
     const std::string path = PathOf("menu.css");
-    WriteBytes(path, "earlier complete style sheet");
+    ASSERT_TRUE(WriteFileBytes(path, "earlier complete style sheet"));
     EXPECT_EQ(WriteInChild(path, std::string(100, 'a'), kLimit), static_cast<int>(WriteOutcome::ShortWrite));
     EXPECT_EQ(ReadFileBytes(path), "earlier complete style sheet");
     EXPECT_EQ(EntriesOf(site_.Path()), std::set<std::string>{"menu.css"});

@@ -25,14 +25,6 @@ void WriteSite(const std::vector<ItemLine>& entries, StyleSettings settings, con
     ASSERT_TRUE(SiteRun(ViewEntries(entries), settings, [](const wxString&) {}).WriteAll());
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
 struct SiteCase {
     const char* name;
     std::vector<ItemLine> entries;
@@ -143,13 +135,13 @@ TEST_F(SiteProblemTest, AFolderInPlaceOfAFileIsNamed)
 
 TEST_F(SiteProblemTest, TheFileAndLineOfAHandEditAreNamed)
 {
-    WriteBytes(Path("menu.css"), ReadFileBytes(Path("menu.css")) + "p {}\n");
+    ASSERT_TRUE(WriteFileBytes(Path("menu.css"), ReadFileBytes(Path("menu.css")) + "p {}\n"));
     EXPECT_EQ(Problem(), "menu.css:18: not understood as Orrelis's own output (edited by hand, or written by another program)");
 }
 
 TEST_F(SiteProblemTest, APngWhoseAlphaIsNotTheSheetsTransparencyIsRefused)
 {
-    WriteBytes(Path("link_bg.png"), EncodeBackgroundImage(RgbColour{1, 2, 3}, ImageFormat::Png, 50));
+    ASSERT_TRUE(WriteFileBytes(Path("link_bg.png"), EncodeBackgroundImage(RgbColour{1, 2, 3}, ImageFormat::Png, 50)));
     EXPECT_EQ(Problem(), "link_bg.png: its alpha 100 does not match the transparency 90 in menu.css, for which Orrelis writes 180");
 }
 
@@ -160,7 +152,7 @@ TEST_F(SiteProblemTest, AnImageThatIsNotAOnePixelPngIsRefused)
     ASSERT_TRUE(larger.SaveFile(wxString::FromUTF8(Path("hover_bg.png")), wxBITMAP_TYPE_PNG));
     EXPECT_EQ(Problem(), "hover_bg.png: not the one-pixel image that Orrelis writes (with an alpha channel)");
 
-    WriteBytes(Path("hover_bg.png"), EncodeBackgroundImage(RgbColour{1, 2, 3}, ImageFormat::Jpeg, 90));
+    ASSERT_TRUE(WriteFileBytes(Path("hover_bg.png"), EncodeBackgroundImage(RgbColour{1, 2, 3}, ImageFormat::Jpeg, 90)));
     EXPECT_EQ(Problem(), "hover_bg.png: not the one-pixel image that Orrelis writes (with an alpha channel)");
 }
 

@@ -1,4 +1,5 @@
-// Test entry point for the logic that needs no display: only the toolkit's base is started.
+// Test entry point for the logic that needs no display: the toolkit is started without a GUI,
+// and its image handlers are registered for the background image checks.
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/init.h>

@@ -1,5 +1,6 @@
 // The section container with real GTK controls in it: a control that takes the keyboard focus
-// is scrolled into view, and check boxes and radio buttons keep the toolkit's background.
+// is scrolled into view, a native widget inside a control is traced back to that control, and
+// check boxes and radio buttons keep the toolkit's background.
 
 #include "treemulti/tree_multi_ctrl.h"
 
@@ -17,6 +18,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include <vector>
 
@@ -87,6 +90,41 @@ TEST_F(TreeMultiFocusTest, FocusedControlIsScrolledIntoViewDownAndUpAgain)
                             << rect.height << " outside " << area.x << "," << area.y << " " << area.width
                             << "x" << area.height;
     }
+}
+
+// GTK focuses parts of composite controls that have no window of their own; each must lead to
+// the innermost window around it, and never to a window above the one searched from.
+TEST_F(TreeMultiFocusTest, ANativeWidgetLeadsToTheInnermostWindowHoldingIt)
+{
+    wxWindow* choice = nullptr;
+    wxWindow* list = nullptr;
+    for (wxWindow* control : controls) {
+        if (wxDynamicCast(control, wxChoice))
+            choice = control;
+        if (wxDynamicCast(control, wxListBox))
+            list = control;
+    }
+    ASSERT_TRUE(choice && list);
+    GtkWidget* choicePart = gtk_bin_get_child(GTK_BIN(choice->GetHandle()));
+    GtkWidget* listPart = gtk_bin_get_child(GTK_BIN(list->GetHandle()));
+    ASSERT_TRUE(choicePart && listPart);
+
+    const struct {
+        const char* what;
+        wxWindow* from;
+        GtkWidget* widget;
+        wxWindow* expected;
+    } cases[] = {
+        {"a part of the choice, from the frame", frame, choicePart, choice},
+        {"a part of the list, from the container", ctrl, listPart, list},
+        {"the choice itself", frame, choice->GetHandle(), choice},
+        {"the panel, which holds the controls", frame, panel->GetHandle(), panel},
+        {"the frame, from the frame", frame, frame->GetHandle(), nullptr},
+        {"the container, from the panel inside it", panel, ctrl->GetHandle(), nullptr},
+        {"a part of the choice, from the choice", choice, choicePart, nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InnermostWindowHolding(c.from, c.widget), c.expected) << c.what;
 }
 
 TEST_F(TreeMultiFocusTest, ChecksAndRadioButtonsKeepTheToolkitBackgroundWhateverTheFlags)

@@ -1,3 +1,4 @@
+// The desktop launcher's split of the toolkit's open command into a program's arguments.
 #include "hyperlink/desktop_launcher.h"
 
 #include <gtest/gtest.h>

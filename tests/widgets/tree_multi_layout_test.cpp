@@ -1,5 +1,7 @@
-// Where the section container puts its titles and windows, computed without a display: the
-// numbers every relayout applies, whatever size the frame has at that moment.
+// Where the section container puts its titles and windows, as the layout functions compute it
+// with no window in the tree: the numbers every relayout applies, whatever size the frame has
+// at that moment. The elements own toolkit windows, so their library is a window library and
+// these tests run with the widget tests.
 #include "treemulti/tree_multi_layout.h"
 
 #include <gtest/gtest.h>
