@@ -4,6 +4,7 @@
 // files that a run leaves alone but names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <set>
@@ -55,6 +56,14 @@ std::vector<std::string> WriteSite(const std::vector<ItemLine>& entries, StyleSe
     if (written)
         *written = complete;
     return lines;
+}
+
+// The line (from 1) of the modern script that holds the text; 0 when none does.
+size_t ModernScriptLineOf(const std::string& text)
+{
+    const std::string& script = ModernScriptText();
+    const size_t at = script.find(text);
+    return at == std::string::npos ? 0 : std::count(script.begin(), script.begin() + at, '\n') + 1;
 }
 
 struct ModernCase {
@@ -367,7 +376,7 @@ TEST_F(ModernSiteProblemTest, EachRefusalNamesItsFile)
          "nav.js:" + std::to_string(std::count(ModernScriptText().begin(), ModernScriptText().end(), '\n')) +
              ": the file ends after this line, before Orrelis's output does (it was cut short)"},
         {"a script edited", [](ModernSiteProblemTest& t) { t.Edit("nav.js", "'use strict';", "'use sloppy';"); },
-         "nav.js:3: " + notOurs},
+         "nav.js:" + std::to_string(ModernScriptLineOf("'use strict';")) + ": " + notOurs},
         {"a style sheet edited", [](ModernSiteProblemTest& t) { t.Edit("nav.css", "main{max-width:40em}", "main{}"); },
          "nav.css:18: " + notOurs},
         {"a style sheet with a width out of range", [](ModernSiteProblemTest& t) {

@@ -2,11 +2,16 @@
 // other files rely on.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "generator/page/page_builder.h"
 #include "generator/scripts/script_texts.h"
+#include "menu/item_line.h"
+#include "style/style_settings.h"
 #include "support/text_lines.h"
 
 namespace {
@@ -231,6 +236,41 @@ TEST(MenuScript, IndentsWithTabs)
         const size_t text = line.find_first_not_of('\t');
         EXPECT_TRUE(text == std::string::npos || line[text] != ' ') << line;
     }
+}
+
+// The first group of every match of the pattern in the text.
+std::set<std::string> Matches(const std::string& text, const std::regex& pattern)
+{
+    std::set<std::string> names;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern); match != std::sregex_iterator(); ++match)
+        names.insert((*match)[1]);
+    return names;
+}
+
+// The names one file uses of another, taken from the files as Orrelis writes them: a handler
+// that the page calls or a browser property that dynMenu.js reads must be defined by the
+// script it is looked up in, so renaming it on one side only fails here.
+TEST(ScriptContract, EveryLoadHandlerOfThePageIsAFunctionOfTheMenuScript)
+{
+    const wxArrayString lines = DefaultItemLines();
+    const std::string page = BuildIndexPage(ViewItemLines(lines), StyleSettings());
+    std::smatch onload;
+    ASSERT_TRUE(std::regex_search(page, onload, std::regex("<body onload=\"([^\"]*)\"")));
+    const std::string calls = onload[1];
+    const std::set<std::string> handlers = Matches(calls, std::regex("(\\w+)\\(\\);"));
+    ASSERT_FALSE(handlers.empty()) << calls;
+    const std::set<std::string> functions = Matches(MenuScriptText(), std::regex("\nfunction (\\w+) ?\\("));
+    for (const std::string& handler : handlers)
+        EXPECT_EQ(functions.count(handler), 1u) << handler << " is called by the page";
+}
+
+TEST(ScriptContract, EveryBrowserPropertyTheMenuScriptReadsIsSetByBrowserDetect)
+{
+    const std::set<std::string> read = Matches(MenuScriptText(), std::regex("\\bbrowser\\.(\\w+)"));
+    ASSERT_FALSE(read.empty());
+    const std::set<std::string> assigned = Matches(BrowserDetectScriptText(), std::regex("\n\tthis\\.(\\w+)\\s*="));
+    for (const std::string& property : read)
+        EXPECT_EQ(assigned.count(property), 1u) << "browser." << property << " is read by dynMenu.js";
 }
 
 TEST(MenuScript, EndsWithAnEmptyLine)
