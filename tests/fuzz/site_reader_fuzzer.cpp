@@ -141,15 +141,24 @@ SiteFiles BuildFiles(const std::vector<ItemLine>& entries, const StyleSettings& 
     return files;
 }
 
+// A file of a site held in memory, as the readers' loaders give it: its bytes, or, for a file
+// that is not there (null), the problem a missing file on disk gives.
+FileBytes LoadedFromMemory(const std::string* bytes)
+{
+    FileBytes loaded;
+    if (bytes)
+        loaded.bytes = *bytes;
+    else
+        loaded.problem = "No such file or directory";
+    return loaded;
+}
+
 // Reads the files from memory; a file left empty is missing.
 SiteReading ReadFiles(const SiteFiles& files)
 {
     return ReadSite([&files](SiteFile file) {
-        FileBytes loaded;
-        loaded.bytes = files[static_cast<size_t>(file)];
-        if (loaded.bytes.empty())
-            loaded.problem = "No such file or directory";
-        return loaded;
+        const std::string& bytes = files[static_cast<size_t>(file)];
+        return LoadedFromMemory(bytes.empty() ? nullptr : &bytes);
     });
 }
 
@@ -255,13 +264,8 @@ ModernFiles BuildModernFiles(const std::vector<ItemLine>& entries, const StyleSe
 SiteReading ReadModernFiles(const ModernFiles& files)
 {
     return ReadSiteOfEitherStyle([&files](const std::string& name) {
-        FileBytes loaded;
         const auto file = files.find(name);
-        if (file == files.end())
-            loaded.problem = "No such file or directory";
-        else
-            loaded.bytes = file->second;
-        return loaded;
+        return LoadedFromMemory(file == files.end() ? nullptr : &file->second);
     });
 }
 
