@@ -1,6 +1,7 @@
 // Bad input for a generation run and for the command line. Each case of the run table names
-// the outcome of every one of the eight files; from that follow the exact lines the log box
-// must show, in order, and what must (or must not) be on disk afterwards: nothing may be
+// the items that the check before the run warns of and the outcome of every one of the eight
+// files of the classic page style; from that follow the exact lines the log box must show, in
+// order, and what must (or must not) be on disk afterwards: nothing may be
 // reported as generated that was not written completely, every file that was not says so, an
 // earlier file stays whole, and no temporary file is left behind.
 #include "frame_fixture.h"

@@ -47,7 +47,8 @@ protected:
         return lines;
     }
 
-    // The eight result lines of a complete run into `directory` (as typed).
+    // The eight result lines of a complete run of the classic page style into `directory` (as
+    // typed).
     static std::string SuccessLines(const std::string& directory)
     {
         return ::SuccessLines(directory, kRunOrder);

@@ -1,5 +1,6 @@
-// The real window and orrelis-generate write the same eight files for the same settings and
-// entries, and report a folder that cannot be made with the same result lines.
+// The real window and orrelis-generate write the same eight files of the classic page style for
+// the same settings and entries, and report a folder that cannot be made with the same result
+// lines.
 #include "colour_dialog_expectation.h"
 #include "frame_fixture.h"
 #include "generator/base/site_files.h"

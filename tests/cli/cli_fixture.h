@@ -28,7 +28,7 @@ protected:
         return path;
     }
 
-    // The eight result lines of a complete run into `directory`.
+    // The eight result lines of a complete run of the classic page style into `directory`.
     static std::string SuccessLines(const std::string& directory)
     {
         return ::SuccessLines(directory, site_files::kRunOrder);

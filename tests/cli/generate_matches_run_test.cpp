@@ -1,5 +1,5 @@
-// orrelis-generate writes the same eight files as the generation run the window uses, for a
-// table of settings and menus.
+// orrelis-generate writes the same eight files of the classic page style as the generation run
+// the window uses, for a table of settings and menus.
 #include "cli_fixture.h"
 #include "support/golden_site.h"
 #include "generator/site/site_run.h"
