@@ -83,6 +83,8 @@ public:
 private:
     void BuildMenus();
     void AppendEntryMoves(wxMenu* menu);
+    // Add, nest, edit and delete, with the list's keys shown beside them.
+    void AppendEntryEdits(wxMenu* menu);
     void BuildSettingsPanel();
     void BuildStylePanel(const wxTreeMultiPlacement& placement);
     void BuildItemsPanel(const wxTreeMultiPlacement& placement);
@@ -118,6 +120,13 @@ private:
     void OnDefaultItems(wxCommandEvent& event);
     void OnMoveEntry(wxCommandEvent& event);
     void OnUpdateMoveEntry(wxUpdateUIEvent& event);
+    // Edit and Delete act on the selected line: off while none is selected.
+    void OnUpdateSelectedEntryCommand(wxUpdateUIEvent& event);
+    // The list's own keys: Enter and F2 edit, Delete deletes, Insert and Shift+Insert add.
+    void OnItemListKey(wxKeyEvent& event);
+    void OnItemListDoubleClick(wxCommandEvent& event);
+    // Runs the item command `id` as its menu entry would.
+    void RunItemCommand(int id);
     void OnItemListContextMenu(wxContextMenuEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
