@@ -8,14 +8,17 @@
 #include "hyperlink/about_dialog.h"
 #include "hyperlink/desktop_launcher.h"
 #include "menu/item_line.h"
+#include "treemulti/tree_multi_ctrl.h"
 
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/iconbndl.h>
+#include <wx/infobar.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_EXIT, MainFrame::OnExitCommand)
@@ -65,6 +68,7 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
 
     BuildMenus();
     BuildSettingsPanel();
+    BuildResultBar();
     WatchSettingChanges();
     ShowColourSwatches();
     recordedState = CurrentState();
@@ -77,6 +81,15 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
     // GTK cannot fit the menu bar into. Shown at once, the frame gets its size straight away.
     m_deferShow = false;
 #endif
+}
+
+void MainFrame::BuildResultBar()
+{
+    resultBar = new wxInfoBar(this);
+    wxBoxSizer* layout = new wxBoxSizer(wxVERTICAL);
+    layout->Add(resultBar, 0, wxEXPAND);
+    layout->Add(treeCtrl, 1, wxEXPAND);
+    SetSizer(layout);
 }
 
 MainFrame::~MainFrame()
