@@ -101,7 +101,7 @@ size_t MainFrame::LogRunFindings(const EditorState& state)
     // Text that is hard to read on the chosen colours is worth a word before the run.
     for (const std::string& warning : findings.settings)
         wxLogWarning("%s", wxString::FromUTF8(warning));
-    return findings.entries.size() + findings.contrast.size();
+    return findings.entries.size() + findings.settings.size();
 }
 
 void MainFrame::OnChooseOutputDir(wxCommandEvent&)
