@@ -52,4 +52,6 @@ void MainFrame::WatchSettingChanges()
     for (const SettingControl& binding : settingControls)
         WatchSettingControl(binding, recordLater);
     itemList->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnItemListContextMenu, this);
+    itemList->Bind(wxEVT_KEY_DOWN, &MainFrame::OnItemListKey, this);
+    itemList->Bind(wxEVT_LISTBOX_DCLICK, &MainFrame::OnItemListDoubleClick, this);
 }

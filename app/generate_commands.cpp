@@ -11,6 +11,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dirdlg.h>
+#include <wx/infobar.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/radiobox.h>
@@ -26,6 +27,23 @@ namespace {
 void ShowValueInUse(wxSpinCtrl* spin)
 {
     spin->SetValue(spin->GetValue());
+}
+
+wxString CountOf(size_t count, const char* one, const char* many)
+{
+    return wxString::Format("%zu %s", count, count == 1 ? one : many);
+}
+
+// The result bar's words for a run; the details are in the log.
+wxString RunSummary(const RunOutcome& outcome, size_t warnings, const wxString& folder)
+{
+    wxString summary = outcome.Complete()
+                           ? wxString::Format("Site written to %s", folder)
+                           : wxString::Format("%s of %zu not written to %s",
+                                              CountOf(outcome.filesNotWritten, "file", "files"), outcome.files, folder);
+    if (warnings > 0)
+        summary += wxString::Format(", %s in the log", CountOf(warnings, "warning", "warnings"));
+    return summary + ".";
 }
 
 }  // namespace
@@ -51,8 +69,12 @@ bool MainFrame::Generate()
     // The controls are read once: the step just recorded is what the run writes.
     RecordChange("Change");
     const EditorState state = recordedState;
-    LogRunFindings(state);
-    const bool complete = RunOf(state).WriteAll();
+    const size_t findings = LogRunFindings(state);
+    const RunOutcome outcome = RunOf(state).WriteSite();
+    const bool complete = outcome.Complete();
+    const size_t warnings = findings + outcome.warnings;
+    const int icon = !complete ? wxICON_ERROR : warnings > 0 ? wxICON_WARNING : wxICON_INFORMATION;
+    resultBar->ShowMessage(RunSummary(outcome, warnings, state.settings.outputDirectory), icon);
     // A run that left a file out has not saved the work.
     if (complete) {
         generatedState = state;
@@ -65,7 +87,7 @@ bool MainFrame::Generate()
     return complete;
 }
 
-void MainFrame::LogRunFindings(const EditorState& state)
+size_t MainFrame::LogRunFindings(const EditorState& state)
 {
     // The lines as a menu file would hold them.
     std::vector<std::string> utf8Lines;
@@ -79,6 +101,7 @@ void MainFrame::LogRunFindings(const EditorState& state)
     // Text that is hard to read on the chosen colours is worth a word before the run.
     for (const std::string& warning : findings.settings)
         wxLogWarning("%s", wxString::FromUTF8(warning));
+    return findings.entries.size() + findings.settings.size();
 }
 
 void MainFrame::OnChooseOutputDir(wxCommandEvent&)

@@ -57,15 +57,17 @@ void MainFrame::OnAddSubitem(wxCommandEvent&)
 
 void MainFrame::OnEditItem(wxCommandEvent&)
 {
-    const ItemLine item = ParseItemLine(SelectedText(itemList));
+    // Without a selected line there is nothing to edit (the command is off then; the list's
+    // keys reach here regardless).
+    const int selected = itemList->GetSelection();
+    if (selected == wxNOT_FOUND)
+        return;
+    const ItemLine item = ParseItemLine(itemList->GetString(selected));
     const std::optional<wxString> title = AskForItemText(ItemText::Title, "Item Title", item.title);
     if (!title)
         return;
     const std::optional<wxString> link = AskForItemText(ItemText::Link, "Item Link", item.link);
     if (!link)
-        return;
-    const int selected = itemList->GetSelection();
-    if (selected == wxNOT_FOUND)
         return;
     itemList->SetString(selected, ComposeItemLine(item.depth, *title, *link));
     itemList->SetSelection(selected);
@@ -131,6 +133,54 @@ void MainFrame::OnUpdateMoveEntry(wxUpdateUIEvent& event)
     case ID_OUTDENT: event.Enable(OutdentEntry(lines, selected).has_value()); break;
     default: break;
     }
+}
+
+void MainFrame::OnUpdateSelectedEntryCommand(wxUpdateUIEvent& event)
+{
+    event.Enable(itemList->GetSelection() != wxNOT_FOUND);
+}
+
+void MainFrame::RunItemCommand(int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
+
+void MainFrame::OnItemListKey(wxKeyEvent& event)
+{
+    const int modifiers = event.GetModifiers();
+    int command = wxID_NONE;
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+    case WXK_F2:
+        command = modifiers == wxMOD_NONE ? ID_EDIT_ITEM : wxID_NONE;
+        break;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        command = modifiers == wxMOD_NONE ? ID_DELETE_ITEM : wxID_NONE;
+        break;
+    case WXK_INSERT:
+    case WXK_NUMPAD_INSERT:
+        if (modifiers == wxMOD_NONE)
+            command = ID_ADD_ITEM;
+        else if (modifiers == wxMOD_SHIFT)
+            command = ID_ADD_SUBITEM;
+        break;
+    default:
+        break;
+    }
+    if (command == wxID_NONE) {
+        event.Skip();
+        return;
+    }
+    RunItemCommand(command);
+}
+
+void MainFrame::OnItemListDoubleClick(wxCommandEvent&)
+{
+    RunItemCommand(ID_EDIT_ITEM);
 }
 
 void MainFrame::OnItemListContextMenu(wxContextMenuEvent& event)

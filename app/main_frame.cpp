@@ -2,19 +2,23 @@
 
 #include "app/app_icon.h"
 #include "app/command_ids.h"
+#include "app/menu_key.h"
 #include "app/recent_sites.h"
 #include "app/user_guide.h"
 #include "hyperlink/about_dialog.h"
 #include "hyperlink/desktop_launcher.h"
 #include "menu/item_line.h"
+#include "treemulti/tree_multi_ctrl.h"
 
 #include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/iconbndl.h>
+#include <wx/infobar.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_EXIT, MainFrame::OnExitCommand)
@@ -30,6 +34,12 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_INDENT, MainFrame::OnMoveEntry)
     EVT_MENU(ID_OUTDENT, MainFrame::OnMoveEntry)
     EVT_UPDATE_UI_RANGE(ID_MOVE_UP, ID_OUTDENT, MainFrame::OnUpdateMoveEntry)
+    EVT_MENU(ID_ADD_ITEM, MainFrame::OnAddItem)
+    EVT_MENU(ID_ADD_SUBITEM, MainFrame::OnAddSubitem)
+    EVT_MENU(ID_EDIT_ITEM, MainFrame::OnEditItem)
+    EVT_MENU(ID_DELETE_ITEM, MainFrame::OnDeleteItem)
+    EVT_UPDATE_UI(ID_EDIT_ITEM, MainFrame::OnUpdateSelectedEntryCommand)
+    EVT_UPDATE_UI(ID_DELETE_ITEM, MainFrame::OnUpdateSelectedEntryCommand)
     EVT_CLOSE(MainFrame::OnClose)
     EVT_BUTTON(ID_MENU_COLOUR, MainFrame::OnMenuColour)
     EVT_BUTTON(ID_HOVER_COLOUR, MainFrame::OnHoverColour)
@@ -58,16 +68,28 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
 
     BuildMenus();
     BuildSettingsPanel();
+    BuildResultBar();
     WatchSettingChanges();
     ShowColourSwatches();
     recordedState = CurrentState();
     generatedState = recordedState;
+    // The commands that need a selected line are off from the start, not from the first idle.
+    UpdateWindowUI(wxUPDATE_UI_RECURSE);
 #ifdef __WXGTK__
     // The toolkit would hold the first showing back until the window manager reports its
     // decoration sizes, and then show the frame at a transient size of a few pixels, which
     // GTK cannot fit the menu bar into. Shown at once, the frame gets its size straight away.
     m_deferShow = false;
 #endif
+}
+
+void MainFrame::BuildResultBar()
+{
+    resultBar = new wxInfoBar(this);
+    wxBoxSizer* layout = new wxBoxSizer(wxVERTICAL);
+    layout->Add(resultBar, 0, wxEXPAND);
+    layout->Add(treeCtrl, 1, wxEXPAND);
+    SetSizer(layout);
 }
 
 MainFrame::~MainFrame()
@@ -93,6 +115,24 @@ void MainFrame::AppendEntryMoves(wxMenu* menu)
     AppendPlainEntry(menu, ID_OUTDENT, "&Outdent\tAlt+Left");
 }
 
+void MainFrame::AppendEntryEdits(wxMenu* menu)
+{
+    // The keys work only while the list has the focus, so they are shown, not bound: a window-
+    // wide Delete or Insert would act on the list while the user types in a field.
+    const struct {
+        int id;
+        const char* label;
+        MenuKey key;
+    } entries[] = {
+        {ID_ADD_ITEM, "&Add Item", MenuKey::Insert},
+        {ID_ADD_SUBITEM, "Add &Subitem", MenuKey::ShiftInsert},
+        {ID_EDIT_ITEM, "&Edit", MenuKey::Enter},
+        {ID_DELETE_ITEM, "De&lete", MenuKey::Delete},
+    };
+    for (const auto& entry : entries)
+        ShowKeyBeside(menu->Append(entry.id, entry.label, "", wxITEM_NORMAL), entry.key);
+}
+
 void MainFrame::BuildMenus()
 {
     // Each label names its own accelerator, which also replaces the hidden one GTK would
@@ -112,6 +152,8 @@ void MainFrame::BuildMenus()
     wxMenu* editMenu = new wxMenu;
     AppendPlainEntry(editMenu, ID_UNDO, "&Undo\tCtrl+Z");
     AppendPlainEntry(editMenu, ID_REDO, "&Redo\tCtrl+Shift+Z");
+    editMenu->AppendSeparator();
+    AppendEntryEdits(editMenu);
     editMenu->AppendSeparator();
     AppendEntryMoves(editMenu);
     editHistory.SetRedoAccelerator("\tCtrl+Shift+Z");

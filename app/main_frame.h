@@ -26,6 +26,7 @@ class wxRadioBox;
 class wxSpinCtrl;
 class wxTextCtrl;
 class wxHyperLink;
+class wxInfoBar;
 class RecentSites;
 class SiteRun;
 class wxTreeMultiCtrl;
@@ -52,6 +53,7 @@ public:
     wxTextCtrl* GetLogBox() const { return logBox; }
     wxTextCtrl* GetOutputDirectoryField() const { return outputDirectoryText; }
     wxHyperLink* GetViewLink() const { return viewLink; }
+    wxInfoBar* GetResultBar() const { return resultBar; }
     wxSpinCtrl* GetTransparencyField() const { return transparencySpin; }
     wxSpinCtrl* GetItemWidthField() const { return itemWidthSpin; }
     wxSpinCtrl* GetFontSizeField() const { return fontSizeSpin; }
@@ -83,7 +85,12 @@ public:
 private:
     void BuildMenus();
     void AppendEntryMoves(wxMenu* menu);
+    // Add, nest, edit and delete, with the list's keys shown beside them.
+    void AppendEntryEdits(wxMenu* menu);
     void BuildSettingsPanel();
+    // The bar above the sections that says what the last run achieved; hidden until then, so
+    // the sections fill the window as before.
+    void BuildResultBar();
     void BuildStylePanel(const wxTreeMultiPlacement& placement);
     void BuildItemsPanel(const wxTreeMultiPlacement& placement);
     void BuildGeneratePanel(const wxTreeMultiPlacement& placement);
@@ -118,6 +125,13 @@ private:
     void OnDefaultItems(wxCommandEvent& event);
     void OnMoveEntry(wxCommandEvent& event);
     void OnUpdateMoveEntry(wxUpdateUIEvent& event);
+    // Edit and Delete act on the selected line: off while none is selected.
+    void OnUpdateSelectedEntryCommand(wxUpdateUIEvent& event);
+    // The list's own keys: Enter and F2 edit, Delete deletes, Insert and Shift+Insert add.
+    void OnItemListKey(wxKeyEvent& event);
+    void OnItemListDoubleClick(wxCommandEvent& event);
+    // Runs the item command `id` as its menu entry would.
+    void RunItemCommand(int id);
     void OnItemListContextMenu(wxContextMenuEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
@@ -131,8 +145,8 @@ private:
     // state must outlive the run.
     SiteRun RunOf(const EditorState& state);
     // The check before a run: entries the page leaves out or reads differently, and colours
-    // that read poorly, as warnings in the log.
-    void LogRunFindings(const EditorState& state);
+    // that read poorly, as warnings in the log. Returns how many warnings it gave.
+    size_t LogRunFindings(const EditorState& state);
     void WriteSiteFile(SiteFile file);
 
     // The state the controls show now, and putting a state into them.
@@ -164,6 +178,7 @@ private:
     wxTextCtrl* outputDirectoryText = nullptr;
     wxHyperLink* viewLink = nullptr;
     wxTextCtrl* logBox = nullptr;
+    wxInfoBar* resultBar = nullptr;
     // The log target that was active before the log box took over; it comes back when the
     // frame is destroyed, so no message reaches a dead log box.
     wxLog* previousLogTarget = nullptr;

@@ -229,10 +229,10 @@ void MainFrame::BuildGeneratePanel(const wxTreeMultiPlacement& placement)
     if (wxSystemSettings::GetAppearance().IsDark())
         viewLink->SetLinkColours(wxColour(0x99, 0xC1, 0xF1), wxColour(0xDC, 0x8A, 0xDD));
 
-    // The log is read, not typed into, and the Tab key passes it by.
+    // The log is read, not typed into; Tab stops at it so that its lines can be read with the
+    // keyboard and a screen reader.
     logBox = new wxTextCtrl(generatePanel, wxID_ANY, "", wxDefaultPosition, wxSize(435, 150),
                             wxTE_MULTILINE | wxTE_READONLY);
-    logBox->DisableFocusFromKeyboard();
     sizer->Add(logBox, 0, 0, 0);
     previousLogTarget = wxLog::SetActiveTarget(new wxLogTextCtrl(logBox));
 

@@ -1,6 +1,8 @@
 #include "hyperlink/desktop_launcher.h"
 
 #include <wx/cmdline.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/mimetype.h>
 #include <wx/utils.h>
 
@@ -28,6 +30,22 @@ bool OpenWith(std::unique_ptr<wxFileType> fileType, const wxString& target, File
     return StartDetached(arguments);
 }
 
+// Whether `program` names an executable file, as the exec call would find it.
+bool IsStartable(const wxString& program)
+{
+    if (program.empty())
+        return false;
+    if (program.Find('/') != wxNOT_FOUND)
+        return wxFileName::IsFileExecutable(program);
+    wxPathList searchPath;
+    searchPath.AddEnvList("PATH");
+    for (const wxString& folder : searchPath) {
+        if (wxFileName::IsFileExecutable(wxFileName(folder, program).GetFullPath()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 wxArrayString SplitCommandWords(const wxString& command)
@@ -49,7 +67,7 @@ wxArrayString BuildOpenArguments(wxFileType& fileType, const wxString& target)
 
 bool StartDetached(const wxArrayString& arguments)
 {
-    if (arguments.empty())
+    if (arguments.empty() || !IsStartable(arguments[0]))
         return false;
     std::vector<const wchar_t*> argv;
     for (const wxString& argument : arguments)

@@ -20,7 +20,8 @@ wxArrayString SplitCommandWords(const wxString& command);
 wxArrayString BuildOpenArguments(wxFileType& fileType, const wxString& target);
 
 // Starts the program named by `arguments` and does not wait for it. False when there is
-// nothing to start or it could not be started.
+// nothing to start or the program is not an executable file (looked up in PATH when named
+// without a folder): a started child cannot tell that its program is missing.
 bool StartDetached(const wxArrayString& arguments);
 
 // Opens `path` with the handler registered for the file extension (without the dot). False,

@@ -3,6 +3,7 @@
 #include "hyperlink/desktop_launcher.h"
 
 #include <wx/gdicmn.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -163,17 +164,20 @@ void wxHyperLink::Follow()
     SetForegroundColour(visitedColour);
     SetBackgroundColour(savedBackground);
     Refresh(true);
-    OpenUrl(url.empty() ? GetLabel() : url);
+    const wxString target = url.empty() ? GetLabel() : url;
+    // A click that opens nothing would otherwise look as if the browser were merely slow.
+    if (!OpenUrl(target))
+        wxLogMessage("%s: no program to open it could be started.", target);
 }
 
-void wxHyperLink::OpenUrl(const wxString& target)
+bool wxHyperLink::OpenUrl(const wxString& target)
 {
     for (const UrlKind& kind : kUrlKinds) {
         if (target.StartsWith(kind.prefix)) {
             // The launcher passes the target as one argument, without a shell, and removes
             // every "file://" so that a local page reaches the browser as a plain path.
-            OpenWithMimeTypeHandler(kind.mimeType, target);
-            return;
+            return OpenWithMimeTypeHandler(kind.mimeType, target);
         }
     }
+    return false;
 }

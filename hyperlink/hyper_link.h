@@ -35,8 +35,9 @@ public:
 
     // Opens a "http://", "ftp://" or "file://" URL with the "text/html" handler and a "mailto:"
     // URL with the "message/rfc822" handler; the prefixes are case-sensitive and anything else
-    // is ignored. Silent when no handler is registered.
-    void OpenUrl(const wxString& target);
+    // is ignored. False when no handler for the URL could be started; a click then says so in
+    // the log.
+    bool OpenUrl(const wxString& target);
 
     const wxString& GetUrl() const { return url; }
     const wxCursor& GetHoverCursor() const { return hoverCursor; }

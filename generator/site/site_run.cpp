@@ -90,21 +90,34 @@ bool SiteRun::WriteStyleFile(const StyleFile& file) const
     return outcome == WriteOutcome::Complete;
 }
 
-void SiteRun::WarnOfOtherStyleFiles() const
+bool SiteRun::WarnOfOtherStyleFiles() const
 {
     const wxString warning = OtherStyleFilesWarning(
         settings.outputDirectory, settings.pageStyle, OtherStyleFilesIn(settings.outputDirectory, settings.pageStyle));
     if (!warning.empty())
         warnings(warning);
+    return !warning.empty();
 }
 
 bool SiteRun::WriteAll() const
 {
-    if (!PrepareDirectory())
-        return false;
-    bool allWritten = true;
-    for (const StyleFile& file : PageStyleOf(settings.pageStyle).files)
-        allWritten = WriteStyleFile(file) && allWritten;
-    WarnOfOtherStyleFiles();
-    return allWritten;
+    return WriteSite().Complete();
+}
+
+RunOutcome SiteRun::WriteSite() const
+{
+    RunOutcome outcome;
+    const auto& files = PageStyleOf(settings.pageStyle).files;
+    outcome.files = files.size();
+    if (!PrepareDirectory()) {
+        outcome.filesNotWritten = files.size();
+        return outcome;
+    }
+    for (const StyleFile& file : files) {
+        if (!WriteStyleFile(file))
+            ++outcome.filesNotWritten;
+    }
+    if (WarnOfOtherStyleFiles())
+        ++outcome.warnings;
+    return outcome;
 }

@@ -24,6 +24,14 @@ using ResultSink = std::function<void(const wxString& line)>;
 // result sink.
 using WarningSink = std::function<void(const wxString& line)>;
 
+// What a whole run achieved, counted as it ran, for a front end that reports it in its own words.
+struct RunOutcome {
+    size_t files = 0;            // the page style's files
+    size_t filesNotWritten = 0;  // of those, the ones not written whole (all when refused)
+    size_t warnings = 0;         // warning lines the run gave
+    bool Complete() const { return filesNotWritten == 0; }
+};
+
 class SiteRun {
 public:
     // The entries' views must stay valid while the run lives.
@@ -51,12 +59,15 @@ public:
     // style's files in the folder are left alone and named in one warning at the end. True
     // when every file was written whole.
     bool WriteAll() const;
+    // WriteAll, with the counts of what it achieved.
+    RunOutcome WriteSite() const;
 
 private:
     // Says to the sink why nothing can be written, when that is so.
     bool RefusedToWrite() const;
     const OutputFolder& Folder() const;
-    void WarnOfOtherStyleFiles() const;
+    // True when it gave a warning.
+    bool WarnOfOtherStyleFiles() const;
     // One file of a style, built and replaced whole, its result line reported.
     bool WriteStyleFile(const StyleFile& file) const;
 

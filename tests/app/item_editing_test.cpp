@@ -224,16 +224,19 @@ TEST_F(ItemEditingTest, TheRealDialogStaysOpenWithTheTextWhenOkIsRefused)
     EXPECT_EQ(dialog.GetValue(), "Q+A");
 }
 
-TEST_F(ItemEditingTest, EditWithNothingSelectedShowsEmptyDialogsAndChangesNothing)
+TEST_F(ItemEditingTest, EditAndDeleteWithNothingSelectedAreOffAndChangeNothing)
 {
     const std::vector<wxString> before = ListLines();
-    SeenTextEntry title, link;
-    wxTEST_DIALOG(ClickButton(ID_EDIT_ITEM), ExpectTextEntry::Type("Ignored", &title),
-                  ExpectTextEntry::Type("ignored.html", &link));
-    EXPECT_TRUE(title.defaultText.empty());
-    EXPECT_TRUE(link.defaultText.empty());
-    EXPECT_EQ(ListLines(), before);
-    EXPECT_EQ(Selection(), kNothing);
+    for (int id : {ID_EDIT_ITEM, ID_DELETE_ITEM}) {
+        SCOPED_TRACE(id);
+        wxWindow* button = frame->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return !button->IsEnabled(); }));
+        // Sent all the same, the command asks nothing (a dialog would fail the test).
+        ClickButton(id);
+        EXPECT_EQ(ListLines(), before);
+        EXPECT_EQ(Selection(), kNothing);
+    }
 }
 
 TEST_F(ItemEditingTest, DeleteRemovesTheSelectedLineAndSelectsTheOneAbove)
@@ -253,14 +256,6 @@ TEST_F(ItemEditingTest, DeleteRemovesTheSelectedLineAndSelectsTheOneAbove)
         EXPECT_EQ(ListLines(), expected);
         EXPECT_EQ(Selection(), c.selectedAfter);
     }
-}
-
-TEST_F(ItemEditingTest, DeleteWithNothingSelectedChangesNothing)
-{
-    const std::vector<wxString> before = ListLines();
-    ClickButton(ID_DELETE_ITEM);
-    EXPECT_EQ(ListLines(), before);
-    EXPECT_EQ(Selection(), kNothing);
 }
 
 TEST_F(ItemEditingTest, DeleteAllEmptiesTheListWithoutAskingAndAddItemStartsAtTheTop)

@@ -68,12 +68,12 @@ TEST_F(KeyboardFocusTest, EveryControlReachedByTabLiesInsideTheVisibleArea)
             << VisibleArea(tree).y << "+" << VisibleArea(tree).height;
     }
     EXPECT_EQ(focused, first) << "Tab did not come round to the first control";
-    // The round went through all three sections, their titles included, down to the link;
-    // the log box, which is only read, is passed by.
+    // The round went through all three sections, their titles included, down to the link and
+    // the log box, whose lines are read with the keyboard too.
     EXPECT_TRUE(reached.count(frame->GetItemList()));
     EXPECT_TRUE(reached.count(generate));
     EXPECT_TRUE(reached.count(static_cast<wxWindow*>(frame->GetViewLink())));
-    EXPECT_FALSE(reached.count(frame->GetLogBox()));
+    EXPECT_TRUE(reached.count(frame->GetLogBox()));
     for (const auto& section : tree->GetRoot().children) {
         wxWindow* title = tree->GetTitleWindow(wxTreeMultiRef(section.get()));
         ASSERT_NE(title, nullptr);

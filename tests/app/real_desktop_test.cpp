@@ -155,7 +155,7 @@ TEST_F(RealDesktopTest, EveryTextStandsOutFromItsBackground)
     }
 }
 
-TEST_F(RealDesktopTest, TheLogBoxRefusesTypedTextAndTabPassesIt)
+TEST_F(RealDesktopTest, TheLogBoxRefusesTypedTextAndTabReachesIt)
 {
     wxTextCtrl* log = frame->GetLogBox();
     log->ChangeValue("Written.\n");
@@ -170,9 +170,11 @@ TEST_F(RealDesktopTest, TheLogBoxRefusesTypedTextAndTabPassesIt)
 
     FocusWithKeyboard(frame->GetViewLink());
     simulator.Char(WXK_TAB);
-    PumpEvents(200);
-    EXPECT_NE(wxWindow::FindFocus(), log);
-    EXPECT_NE(wxWindow::FindFocus(), frame->GetViewLink()) << "Tab moved on";
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == log; }, 2000)) << "Tab goes from the link to the log";
+    // Read-only, the log lets Tab go on instead of taking it as a character.
+    simulator.Char(WXK_TAB);
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() != log; }, 2000));
+    EXPECT_EQ(log->GetValue(), "Written.\n");
 }
 
 TEST_F(RealDesktopTest, ASectionTitleIsAToggleThatSpaceAndEnterFoldAndUnfold)

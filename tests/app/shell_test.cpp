@@ -9,12 +9,14 @@
 #include "menu/item_line.h"
 #include "support/handler_sandbox.h"
 #include "support/program_run.h"
+#include "hyperlink/hyper_link.h"
 
 #include <wx/menu.h>
 
 #include <cstdio>
 #include <fstream>
 #include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -297,6 +299,39 @@ TEST_F(ShellTest, HelpWithNothingToShowItSaysSoInTheLog)
     EXPECT_NE(frame->GetLogBox()->GetValue().Find("no program to show the user guide"), wxNOT_FOUND)
         << frame->GetLogBox()->GetValue();
     EXPECT_TRUE(frame->IsShown());
+}
+
+TEST_F(ShellTest, AHelpViewerOrBrowserThatCannotStartIsReportedInTheLog)
+{
+    // Handlers whose program has gone: the desktop still names them, but nothing can start.
+    std::ofstream((WorkingDirectory() + "/Orrelis-help.chm").ToStdString(wxConvUTF8)) << "help";
+    const struct {
+        const char* name;
+        std::function<void()> launch;
+        wxString logged;
+    } cases[] = {
+        {"help", [&] { ChooseMenu(ID_HELP); }, "no program to show the user guide"},
+        {"the view link",
+         [&] {
+             wxMouseEvent click(wxEVT_LEFT_DOWN);
+             click.SetEventObject(frame->GetViewLink());
+             frame->GetViewLink()->GetEventHandler()->ProcessEvent(click);
+         },
+         frame->GetViewLink()->GetUrl() + ": no program to open it could be started."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandlerSandbox sandbox;
+        sandbox.RegisterRecorder("chmviewer", kHelpMimeType);
+        sandbox.RegisterRecorder("htmlviewer", "text/html");
+        for (const char* recorder : {"chmviewer", "htmlviewer"})
+            std::remove((sandbox.Folder() + "/" + recorder + ".sh").c_str());
+        sandbox.Activate();
+        frame->GetLogBox()->Clear();
+        c.launch();
+        EXPECT_TRUE(WaitFor([&] { return frame->GetLogBox()->GetValue().Find(c.logged) != wxNOT_FOUND; }))
+            << frame->GetLogBox()->GetValue();
+    }
 }
 
 TEST_F(ShellTest, ExitAndTheCloseBoxDestroyTheFrame)
