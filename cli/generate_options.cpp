@@ -24,7 +24,8 @@ wxString HelpSuffix(const SettingRow& row, const StyleSettings& defaults)
     case SettingKind::Choice:
         return ", " + wxString::FromUTF8(ChoiceNameList(row.choices)) + " (default " + value + ")";
     case SettingKind::Text:
-        return " (default " + value + ")";
+        // An empty default is the language's own word.
+        return value.empty() ? wxString(" (default: the page language's own)") : " (default " + value + ")";
     case SettingKind::Folder:
         return wxString::Format(" (default: ./%s)", kDefaultOutputFolder);
     case SettingKind::Switch:

@@ -1,6 +1,7 @@
 #include "style/setting_table.h"
 
 #include "style/font_family.h"
+#include "style/page_words.h"
 
 #include <algorithm>
 #include <iterator>
@@ -33,6 +34,11 @@ std::optional<std::string> LanguageTagRefusal(const wxString& text)
         return std::nullopt;
     return "'" + text.ToStdString(wxConvUTF8) +
            "' is not a language tag (letters, digits and hyphens, such as en or pt-BR)";
+}
+
+std::optional<std::string> ToggleNameRefusal(const wxString& text)
+{
+    return ToggleNameProblem(text.ToStdString(wxConvUTF8));
 }
 
 using Kind = SettingKind;
@@ -76,6 +82,18 @@ const SettingRow kSettingRows[] = {
      Record::StyleSheet, true, {}, Choices(kTargetSizeNames)},
     {"close-delay", "Close Delay", "milliseconds a sub-menu stays open after the pointer leaves", Kind::Number,
      &S::closeDelay, Record::Page, true, kCloseDelayRange},
+    {"menu-button-text", "Menu Button Text", "the menu button's text on small screens", Kind::Text,
+     &S::menuButtonText, Record::Page, true},
+    {"nav-label", "Navigation Label", "the name of the menu's navigation landmark", Kind::Text, &S::navLabel,
+     Record::Page, true},
+    {"toggle-name", "Toggle Name", "the name of each sub-menu toggle, %s standing for the entry's title",
+     Kind::Text, &S::toggleName, Record::Page, true, {}, {}, ToggleNameRefusal},
+    {"skip-link-text", "Skip Link Text", "the text of the link that skips the menu", Kind::Text, &S::skipLinkText,
+     Record::Page, true},
+    {"page-title", "Page Title", "the demonstration page's title and heading", Kind::Text, &S::pageTitle,
+     Record::Page, true},
+    {"page-description", "Page Description", "the demonstration page's description for search engines",
+     Kind::Text, &S::pageDescription, Record::Page, true},
 };
 
 // Beyond every setting's range; a longer number is read as this.

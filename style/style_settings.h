@@ -2,6 +2,7 @@
 // The values that style and direct the generated site. MainFrame fills one of these from its
 // controls and colour members at the start of a run; the file builders read only this record.
 
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -93,6 +94,13 @@ struct StyleSettings {
     TextDirection direction = TextDirection::LeftToRight;
     int targetSize = kSmallTargetSize;  // IsTargetSize, CSS pixels
     int closeDelay = 400;           // kCloseDelayRange: how long a sub-menu stays open after the pointer leaves
+    // The page's own words (see page_words.h), UTF-8; empty for the language's built-in word.
+    std::string menuButtonText;
+    std::string navLabel;
+    std::string toggleName;         // holds "%s", where each entry's title goes
+    std::string skipLinkText;
+    std::string pageTitle;          // the demonstration page's title and heading
+    std::string pageDescription;
 };
 
 // "#" and the three channels as two upper-case hex digits each, e.g. "#FF8000".

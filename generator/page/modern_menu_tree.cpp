@@ -58,13 +58,14 @@ std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entrie
 
 int ModernMenuColumns(const std::vector<ModernMenuItem>& items, bool vertical)
 {
-    if (vertical) {
-        int deepest = 0;
-        for (const ModernMenuItem& item : items)
-            deepest = std::max(deepest, item.depth);
+    int deepest = 0;
+    for (const ModernMenuItem& item : items)
+        deepest = std::max(deepest, item.depth);
+    if (vertical)
         return 1 + deepest;
-    }
+    // A first level drops below its entry; each deeper one stands beside the one that holds it.
+    const int chain = 1 + std::max(0, deepest - 1);
     const auto topLevel = std::count_if(items.begin(), items.end(),
                                         [](const ModernMenuItem& item) { return item.depth == 0; });
-    return std::max(1, static_cast<int>(topLevel));
+    return std::max({1, static_cast<int>(topLevel), chain});
 }

@@ -26,7 +26,11 @@ std::vector<bool> ModernWrittenEntries(const std::vector<ItemLineView>& entries)
 // The entries that the modern page leaves out although the classic page writes them, with why.
 std::vector<MenuFinding> CheckModernMenu(const std::vector<ItemLineView>& entries);
 
-// How many columns of items the menu needs side by side on a wide screen: the top-level items
-// of a horizontal menu, or the column and each level of sub-menus beside it in a vertical one.
-// At least 1.
+// How many columns of items the menu needs side by side on a wide screen, so that no open list
+// covers the lists that hold it: the top-level items of a horizontal menu or its deepest chain
+// of sub-menus beside each other, whichever is wider; the column and each level of sub-menus
+// beside it in a vertical one. At least 1.
+// Room that the demonstration page's own padding takes beside the menu, in px.
+constexpr int kModernPagePadding = 32;
+
 int ModernMenuColumns(const std::vector<ModernMenuItem>& items, bool vertical);

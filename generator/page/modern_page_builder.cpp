@@ -1,46 +1,77 @@
 #include "generator/page/modern_page_builder.h"
 
-#include "generator/page/html_text.h"
-#include "generator/page/modern_menu_tree.h"
 #include "generator/base/modern_site_files.h"
+#include "generator/page/current_page.h"
+#include "generator/page/html_text.h"
 #include "generator/page/page_texts.h"
-
-#include <algorithm>
+#include "generator/style_sheet/modern_style_sheet_builder.h"
 
 const char kModernPageStart[] = "<!DOCTYPE html>\n<html lang=\"";
 const char kModernDirection[] = "\" dir=\"";
-const char kModernCloseDelay[] = "<nav id=\"navi\" aria-label=\"Main\" data-close-delay=\"";
-const char kModernMenuStart[] = "<ul id=\"menu\">\n";
+const char kModernNavStart[] = "<nav id=\"orrelis-nav\" lang=\"";
+const char kModernNavLabel[] = "\" aria-label=\"";
+const char kModernCloseDelay[] = "\" data-close-delay=\"";
+const char kModernToggleName[] = "\" data-toggle-name=\"";
+const char kModernSkipLink[] = "<a id=\"orrelis-skip\" href=\"";
+const char kModernMenuButton[] =
+    "<button type=\"button\" id=\"orrelis-menu-button\" aria-expanded=\"false\" aria-controls=\"orrelis-menu\">";
+const char kModernMenuStart[] = "<ul id=\"orrelis-menu\">\n";
 const char kModernMenuEnd[] = "</ul>\n";
 const char kModernEntryStart[] = "<li><a ";
 const char kModernLinkStart[] = "href=\"";
 const char kModernCurrentPage[] = "\" aria-current=\"page";
 const char kModernLinkEnd[] = "</a>";
 const char kModernSubMenuEnd[] = "</ul></li>\n";
-const char kModernContentStart[] = "</nav>\n<main id=\"content\">\n<h1>Generated CSS Menu</h1>\n";
+const char kModernNavEnd[] = "</nav>\n";
+const char kModernContentStart[] = "<main id=\"content\" tabindex=\"-1\">\n<h1>";
 const char kModernDummyTextStart[] = "<p>";
+const char kHoldsCurrentClass[] = "orrelis-holds-current";
 
 namespace {
 
-// The head: UTF-8 declared first, the viewport, the title and a description for search
-// engines, an empty icon (so browsers ask for no favicon.ico the site does not have), the style
-// sheet and the script, which marks the page as scripted before it is drawn
-// and starts the menu once it is there.
-std::string PageHead()
+}  // namespace
+
+const char kModernPageRules[] =
+    "body{margin:0;padding:1rem;background:var(--orrelis-page);color:var(--orrelis-page-text);"
+    "font-family:var(--orrelis-font);font-size:var(--orrelis-size);line-height:1.5}\n"
+    "main{max-width:40em}\n";
+
+namespace {
+
+// A vertical menu's column beside the content on a wide screen, after the media query.
+const char kVerticalPageRules[] =
+    "{body{display:flex;align-items:flex-start;gap:2rem}#orrelis-nav{flex:none;width:var(--orrelis-width)}"
+    "main{flex:1 1 0}}\n";
+
+void AppendText(std::string& page, const std::string& utf8)
 {
-    return std::string("\">\n<head>\n<meta charset=\"utf-8\">\n"
-                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                       "<title>Generated CSS Menu</title>\n"
-                       "<meta name=\"description\" content=\"A drop-down navigation menu written by Orrelis.\">\n"
-                       "<link rel=\"icon\" href=\"data:,\">\n"
-                       "<link rel=\"stylesheet\" href=\"") +
-           ModernSiteFileName(ModernSiteFile::StyleSheet) + "\">\n<script src=\"" + ModernSiteFileName(ModernSiteFile::Script) +
-           "\"></script>\n</head>\n<body>\n";
+    AppendEscapedHtml(page, MenuText::Utf8(utf8));
 }
 
-// After the close delay: the menu button that the small-screen form shows instead of the list.
-const char kMenuButton[] =
-    "\">\n<button type=\"button\" id=\"menu-button\" aria-expanded=\"false\" aria-controls=\"menu\">Menu</button>\n";
+// The head: UTF-8 declared first, the viewport, the title and a description for search
+// engines, an empty icon (so browsers ask for no favicon.ico the site does not have), the style
+// sheet, the page's own rules and the script, which marks the page as scripted before it is
+// drawn and starts the menu once it is there.
+void AppendHead(std::string& page, const std::vector<ItemLineView>& entries, const StyleSettings& settings,
+                const PageWords& words)
+{
+    page += "\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    AppendText(page, words.pageTitle);
+    page += "</title>\n<meta name=\"description\" content=\"";
+    AppendText(page, words.pageDescription);
+    page += "\">\n<link rel=\"icon\" href=\"data:,\">\n<link rel=\"stylesheet\" href=\"";
+    page += ModernSiteFileName(ModernSiteFile::StyleSheet);
+    page += "\">\n<style>\n";
+    page += kModernPageRules;
+    if (settings.menuAlignment == MenuAlignment::Vertical) {
+        page += ModernWideScreenQuery(entries, settings);
+        page += kVerticalPageRules;
+    }
+    page += "</style>\n<script src=\"";
+    page += ModernSiteFileName(ModernSiteFile::Script);
+    page += "\"></script>\n</head>\n<body>\n";
+}
 
 const char kModernPageEnd[] = "</main>\n</body>\n</html>\n";
 
@@ -72,27 +103,49 @@ void AppendIndent(std::string& page, int depth)
     page.append(static_cast<size_t>(depth), '\t');
 }
 
+// The title as UTF-8, for the toggle's name.
+std::string Utf8Of(const MenuText& text)
+{
+    if (!text.IsWide())
+        return std::string(text.Utf8View());
+    std::string utf8;
+    text.ForEachCharacter([&utf8](std::string_view run) { utf8.append(run); },
+                          [&utf8](char32_t code) { AppendUtf8(utf8, code); });
+    return utf8;
+}
+
 // One entry's line: its list item and link, and for an entry with a sub-menu the toggle and
 // the opening of the sub-menu's list. `number` makes the ids unique.
-void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuItem& item, size_t number)
+void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuItem& item, size_t number,
+                 const PageWords& words, EntryMark mark)
 {
     const std::string id = std::to_string(number);
     AppendIndent(page, item.depth);
     page += kModernEntryStart;
+    if (mark == EntryMark::HoldsCurrent) {
+        page += "class=\"";
+        page += kHoldsCurrentClass;
+        page += "\" ";
+    }
     if (item.hasSubMenu)
-        page += "id=\"e" + id + "\" ";
+        page += "id=\"orrelis-e" + id + "\" ";
     page += kModernLinkStart;
     AppendEscapedHtml(page, entry.link);
-    if (IsCurrentPageLink(entry.link))
+    if (mark == EntryMark::Current)
         page += kModernCurrentPage;
     page += "\">";
     AppendEscapedHtml(page, entry.title);
     page += kModernLinkEnd;
-    if (item.hasSubMenu)
-        page += "<button type=\"button\" aria-expanded=\"false\" aria-controls=\"s" + id + "\" aria-labelledby=\"e" +
-                id + "\"></button><ul id=\"s" + id + "\">\n";
-    else
+    if (item.hasSubMenu) {
+        // A sub-menu that holds the current page starts open in the small-screen form.
+        page += std::string("<button type=\"button\" aria-expanded=\"") +
+                (mark == EntryMark::HoldsCurrent ? "true" : "false") + "\" aria-controls=\"orrelis-s" + id +
+                "\" aria-label=\"";
+        AppendText(page, ToggleName(words.toggleName, Utf8Of(entry.title)));
+        page += "\"></button><ul id=\"orrelis-s" + id + "\">\n";
+    } else {
         page += "</li>\n";
+    }
 }
 
 // Closes the sub-menus from `depth` up to the level of the next entry.
@@ -111,34 +164,79 @@ const char* DirectionValue(TextDirection direction)
     return direction == TextDirection::RightToLeft ? "rtl" : "ltr";
 }
 
-bool IsCurrentPageLink(const MenuText& link)
+std::vector<EntryMark> EntryMarks(const std::vector<ItemLineView>& entries, const std::vector<ModernMenuItem>& items,
+                                  std::optional<size_t> currentEntry)
 {
-    const std::string_view page = SiteFileName(SiteFile::IndexPage);
-    if (!link.IsWide())
-        return link.Utf8View() == page;
-    const std::wstring_view characters = link.WideView();
-    return characters.size() == page.size() && std::equal(page.begin(), page.end(), characters.begin());
+    std::vector<EntryMark> marks(items.size(), EntryMark::None);
+    size_t at = items.size();
+    for (size_t item = 0; item < items.size(); ++item)
+        if (currentEntry && items[item].index == *currentEntry)
+            at = item;
+    if (at == items.size())
+        return marks;
+    marks[at] = EntryMark::Current;
+    // The entries above it: the nearest written one of each lesser depth before it.
+    int depth = items[at].depth;
+    for (size_t item = at; item-- > 0 && depth > 0;) {
+        if (items[item].depth == depth - 1) {
+            marks[item] = EntryMark::HoldsCurrent;
+            depth = items[item].depth;
+        }
+    }
+    (void)entries;
+    return marks;
 }
 
-std::string BuildModernPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
+void AppendModernMenuBlock(std::string& page, const std::vector<ItemLineView>& entries, const StyleSettings& settings,
+                           const MenuBlockPlace& place)
 {
+    const PageWords words = WordsOf(settings);
     const std::vector<ModernMenuItem> items = ModernMenuItems(entries);
-    std::string page = kModernPageStart;
+    const std::vector<EntryMark> marks = EntryMarks(entries, items, place.currentEntry);
+    page += kModernNavStart;
     page += settings.language;
     page += kModernDirection;
     page += DirectionValue(settings.direction);
-    page += PageHead();
+    page += kModernNavLabel;
+    AppendText(page, words.navLabel);
     page += kModernCloseDelay;
     page += std::to_string(settings.closeDelay);
-    page += kMenuButton;
+    page += kModernToggleName;
+    AppendText(page, words.toggleName);
+    page += "\">\n";
+    page += kModernSkipLink;
+    page += place.skipTarget;
+    page += "\">";
+    AppendText(page, words.skipLink);
+    page += "</a>\n";
+    page += kModernMenuButton;
+    AppendText(page, words.menuButton);
+    page += "</button>\n";
     page += kModernMenuStart;
     for (size_t at = 0; at < items.size(); ++at) {
-        AppendEntry(page, entries[items[at].index], items[at], at + 1);
+        AppendEntry(page, entries[items[at].index], items[at], at + 1, words, marks[at]);
         if (!items[at].hasSubMenu)
             AppendSubMenuEnds(page, items[at].depth, at + 1 < items.size() ? items[at + 1].depth : 0);
     }
     page += kModernMenuEnd;
+    page += kModernNavEnd;
+}
+
+std::string BuildModernPage(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
+{
+    const PageWords words = WordsOf(settings);
+    std::string page = kModernPageStart;
+    page += settings.language;
+    page += kModernDirection;
+    page += DirectionValue(settings.direction);
+    AppendHead(page, entries, settings, words);
+    MenuBlockPlace place;
+    place.currentEntry = CurrentEntry(entries, SiteFileName(SiteFile::IndexPage), "", RootLinks::Elsewhere);
+    place.skipTarget = "#content";
+    AppendModernMenuBlock(page, entries, settings, place);
     page += kModernContentStart;
+    AppendText(page, words.pageTitle);
+    page += "</h1>\n";
     if (settings.dummyText)
         page += DummyTextParagraph();
     page += kModernPageEnd;

@@ -1,9 +1,11 @@
 #include "generator/page/modern_page_reader.h"
 
 #include "generator/page/html_text.h"
+#include "generator/page/modern_menu_tree.h"
 #include "generator/page/modern_page_builder.h"
 #include "generator/base/text_scanner.h"
 #include "menu/menu_depth.h"
+#include "style/page_words.h"
 
 #include <cstring>
 #include <string>
@@ -29,20 +31,50 @@ public:
         reading.settings.language = std::string(language);
         if (direction == DirectionValue(TextDirection::RightToLeft))
             reading.settings.direction = TextDirection::RightToLeft;
-        if (!scanner.SkipPast(kModernCloseDelay))
+        // The words as written; those that are the language's own are taken as not given.
+        const PageWords builtIn = BuiltInWords(reading.settings.language);
+        if (!ReadWord("<title>", "</title>", builtIn.pageTitle, reading.settings.pageTitle) ||
+            !ReadWord("<meta name=\"description\" content=\"", "\"", builtIn.pageDescription,
+                      reading.settings.pageDescription))
+            return Checked();
+        // A vertical menu's page places the menu's column beside the content from the width where
+        // the menu fits, which tells the item width once the entries are known.
+        if (scanner.SkipPast("<style>\n") && scanner.SkipHere(kModernPageRules) && scanner.SkipHere("@media (min-width:")) {
+            std::string_view width;
+            if (scanner.TextUntil("em)", width) && ScaledDecimal(width, 16, verticalFrom))
+                reading.settings.menuAlignment = MenuAlignment::Vertical;
+        }
+        if (!scanner.SkipPast(kModernNavStart) || !scanner.SkipPast(kModernNavLabel) ||
+            !ReadWord("", "\"", builtIn.navLabel, reading.settings.navLabel) ||
+            !scanner.SkipHere(std::string_view(kModernCloseDelay).substr(1)))
             return Checked();
         const size_t delayAt = scanner.Position();
         std::string_view delay;
         int closeDelay = 0;
         if (scanner.TextUntil("\"", delay) && ScaledDecimal(delay, 1, closeDelay) && delay.find('.') == std::string_view::npos)
             reading.settings.closeDelay = closeDelay;
-        if (!scanner.SkipPast(kModernMenuStart))
+        if (!scanner.SkipHere(std::string_view(kModernToggleName).substr(1)) ||
+            !ReadWord("", "\"", builtIn.toggleName, reading.settings.toggleName) ||
+            !scanner.SkipPast(kModernSkipLink) || !scanner.SkipPast("\">") ||
+            !ReadWord("", "</a>", builtIn.skipLink, reading.settings.skipLinkText) ||
+            !scanner.SkipPast(kModernMenuButton) ||
+            !ReadWord("", "</button>", builtIn.menuButton, reading.settings.menuButtonText) ||
+            !scanner.SkipPast(kModernMenuStart))
             return Checked();
         if (std::optional<ReadProblem> problem = ReadEntries())
             return Failed(*problem);
-        const std::string_view rest = scanner.Rest();
-        if (StartsWith(rest, kModernContentStart))
-            reading.dummyText = StartsWith(rest.substr(std::strlen(kModernContentStart)), kModernDummyTextStart);
+        const std::string_view afterMenu = scanner.Rest();
+        const size_t contentAt = afterMenu.find(kModernContentStart);
+        if (contentAt != std::string_view::npos) {
+            const std::string_view rest = afterMenu.substr(contentAt + std::strlen(kModernContentStart));
+            const size_t headingEnd = rest.find("</h1>\n");
+            if (headingEnd != std::string_view::npos)
+                reading.dummyText = StartsWith(rest.substr(headingEnd + 6), kModernDummyTextStart);
+        }
+        if (reading.settings.menuAlignment == MenuAlignment::Vertical) {
+            const int columns = ModernMenuColumns(ModernMenuItems(ViewEntries(reading.entries)), true);
+            reading.settings.itemWidth = (verticalFrom - kModernPagePadding) / columns;
+        }
         ModernPageReading checked = Checked();
         if (checked.problem)
             return checked;
@@ -57,6 +89,21 @@ public:
     }
 
 private:
+    // The escaped text between `start` (when there is one) and `end` into `word`, left empty
+    // when it is the built-in word; false when the page does not hold it there.
+    bool ReadWord(std::string_view start, std::string_view end, const std::string& builtIn, std::string& word)
+    {
+        std::string_view text;
+        if ((!start.empty() && !scanner.SkipPast(start)) || !scanner.TextUntil(end, text))
+            return false;
+        wxString decoded;
+        if (!TextFromEscapedHtml(text, decoded))
+            return true;  // not UTF-8: shows as a difference when the page is built again
+        const std::string utf8 = decoded.utf8_string();
+        word = utf8 == builtIn ? std::string() : utf8;
+        return true;
+    }
+
     // One entry to a line, its depth told by its indentation, up to the line that closes the menu.
     std::optional<ReadProblem> ReadEntries()
     {
@@ -138,6 +185,7 @@ private:
     std::string_view page;
     TextScanner scanner;
     Values reading;
+    int verticalFrom = 0;  // px, from the page's own rules for a vertical menu
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "generator/site/modern_site_reader.h"
 
+#include "generator/page/modern_page_builder.h"
 #include "generator/page/modern_page_reader.h"
 #include "generator/scripts/modern_script_texts.h"
 #include "generator/base/modern_site_files.h"
+#include "generator/style_sheet/modern_style_sheet_builder.h"
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 #include "style/font_family.h"
 #include "style/setting_table.h"
@@ -28,7 +30,7 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
         return failed(ModernSiteFile::StyleSheet, *sheet.problem);
     // A family that a run refuses to write cannot be written again.
     if (const std::optional<std::string> refused = FontFamilyProblem(sheet.settings.fontFamily)) {
-        ReadProblem problem = ProblemOnLine(bytes, bytes.find("--font:"), "its font family cannot be written again: " +
+        ReadProblem problem = ProblemOnLine(bytes, bytes.find(std::string(kModernPropertyPrefix) + "font:"), "its font family cannot be written again: " +
                                                                               *refused + "; " + kFontFamilyRule);
         return failed(ModernSiteFile::StyleSheet, problem);
     }
@@ -43,6 +45,10 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
     SiteReading site;
     site.settings = sheet.settings;
     CopySettingsRecordedIn(SettingRecord::Page, pageReading.settings, site.settings);
+    // The page places a vertical menu by the sheet's item width: the two must agree.
+    if (std::optional<ReadProblem> problem =
+            FirstDifference(page, BuildModernPage(ViewEntries(pageReading.entries), site.settings)))
+        return failed(ModernSiteFile::IndexPage, *problem);
     site.entries = std::move(pageReading.entries);
     return site;
 }

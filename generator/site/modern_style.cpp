@@ -4,6 +4,7 @@
 #include "generator/page/modern_page_builder.h"
 #include "generator/page/modern_page_reader.h"
 #include "generator/scripts/modern_script_texts.h"
+#include "generator/frozen/modern_site_reader_0_1_4.h"
 #include "generator/site/modern_site_reader.h"
 #include "generator/site/setting_findings.h"
 #include "generator/style_sheet/modern_style_sheet_builder.h"
@@ -32,6 +33,17 @@ std::vector<MenuFinding> LineFindings(const std::vector<std::string_view>& lines
     std::vector<MenuFinding> findings = MergedFindings(CheckItemLines(lines), CheckModernMenu(entries));
     findings = MergedFindings(std::move(findings), CheckMovedEntries(entries, ModernWrittenEntries(entries), "modern"));
     return MergedFindings(std::move(findings), CheckTextOfModernPage(entries));
+}
+
+// Version 0.1.4 wrote the menu's navigation element with an id of its own; its sites are read
+// in that form, and the next run writes the current one.
+const char kNavigationOf014[] = "<nav id=\"navi\"";
+
+SiteReading ReadEitherForm(std::string_view page, const NamedSiteFileLoader& load)
+{
+    if (page.find(kNavigationOf014) != std::string_view::npos)
+        return form_0_1_4::ReadModernSite(page, load);
+    return ReadModernSite(page, load);
 }
 
 std::vector<MenuFinding> EntryFindings(const ItemLineViews& entries, FindingDepth)
@@ -72,7 +84,7 @@ const PageStyleDescription& ModernPageStyle()
          FileOf<ModernSiteFile::Script>(SiteFileKind::Script)},
         ModernSiteFileName(ModernSiteFile::StyleSheet),
         IsModernPage,
-        ReadModernSite,
+        ReadEitherForm,
         LineFindings,
         EntryFindings,
         SettingFindings,

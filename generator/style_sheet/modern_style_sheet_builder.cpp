@@ -5,75 +5,83 @@
 
 #include <cstdlib>
 
-const char kModernSettingsStart[] = "/* Menu style written by Orrelis */\n:root{\n";
-const char kModernSettingsEnd[] = ";\n}\n*,::before,::after{box-sizing:border-box}\n";
+const char kModernSettingsStart[] = "/* Menu style written by Orrelis */\n:where(:root){\n";
+const char kModernSettingsEnd[] =
+    ";\n}\n#orrelis-nav,#orrelis-nav *,#orrelis-nav ::before,#orrelis-nav ::after{box-sizing:border-box}\n";
 const char kModernHorizontalLayout[] = "/* horizontal menu */\n";
 const char kModernVerticalLayout[] = "/* vertical menu */\n";
 const char kPageColourKeyword[] = "white";
 const char kBorderColourKeyword[] = "currentColor";
+const char kModernPropertyPrefix[] = "--orrelis-";
 
 namespace {
 
-// The page, the menu as nested lists and the menu button: the small-screen form, which is also
-// what a page without the script shows (every list open, every link in the flow). With the
-// script (".js" on the html element), toggles and the menu button work, and sub-menus show while open.
+// The menu as nested lists and the menu button: the small-screen form, which is also what a
+// page without the script shows at every width (every list open, every link in the flow). With
+// the script ("orrelis-js" on the html element), toggles and the menu button work, and
+// sub-menus show while open. The current page's link is underlined, the entries that hold it
+// dotted, so neither mark rests on colour alone. Every rule matches inside the menu only.
 const char kCommonRules[] =
-    "body{margin:0;padding:1rem;background:var(--page);color:var(--page-text);"
-    "font-family:var(--font);font-size:var(--size);line-height:1.5}\n"
-    "main{max-width:40em}\n"
-    "#navi ul{list-style:none;margin:0;padding:0}\n"
-    "#navi ul ul{padding-inline-start:1em;background:var(--page)}\n"
-    "#navi li{position:relative;display:flex;flex-wrap:wrap}\n"
-    "#navi li>ul{flex-basis:100%}\n"
-    "#navi a,#navi button{display:flex;align-items:center;min-width:var(--target);min-height:var(--target);"
-    "margin:0;padding:.25em .5em;border:1px solid var(--border);background:var(--menu);color:var(--text);"
-    "font:inherit;font-weight:bold;text-decoration:none;overflow-wrap:anywhere;cursor:pointer}\n"
-    "#navi a{flex:1 1 0;min-width:0;justify-content:var(--justify);text-align:var(--align)}\n"
-    "#navi li>button{flex:none;justify-content:center;width:var(--target);padding:0}\n"
-    "#navi a:hover,#navi button:hover,#navi [aria-expanded=true]{background:var(--hover)}\n"
-    "#navi :focus-visible{outline:.1875rem solid var(--text);outline-offset:-.3125rem}\n"
-    "#navi button::after{content:\"\";width:.5em;height:.5em;margin:0 .25em;border:solid currentColor;"
+    "#orrelis-nav{font-family:var(--orrelis-font);font-size:var(--orrelis-size);line-height:1.5}\n"
+    "#orrelis-nav ul{list-style:none;margin:0;padding:0}\n"
+    "#orrelis-nav ul ul{padding-inline-start:1em;background:var(--orrelis-page)}\n"
+    "#orrelis-nav li{position:relative;display:flex;flex-wrap:wrap}\n"
+    "#orrelis-nav li>ul{flex-basis:100%}\n"
+    "#orrelis-nav a,#orrelis-nav button{display:flex;align-items:center;min-width:var(--orrelis-target);"
+    "min-height:var(--orrelis-target);margin:0;padding:.25em .5em;border:1px solid var(--orrelis-border);"
+    "background:var(--orrelis-menu);color:var(--orrelis-text);font:inherit;font-weight:bold;text-decoration:none;"
+    "overflow-wrap:anywhere;cursor:pointer}\n"
+    "#orrelis-nav li>a{flex:1 1 0;min-width:0;justify-content:var(--orrelis-justify);text-align:var(--orrelis-align)}\n"
+    "#orrelis-nav li>button{flex:none;justify-content:center;width:var(--orrelis-target);padding:0}\n"
+    "#orrelis-nav a:hover,#orrelis-nav button:hover,#orrelis-nav [aria-expanded=true]{background:var(--orrelis-hover)}\n"
+    "#orrelis-nav :focus-visible{outline:.1875rem solid var(--orrelis-text);outline-offset:-.3125rem}\n"
+    "#orrelis-nav [aria-current=page]{text-decoration:underline;text-decoration-thickness:.15em;"
+    "text-underline-offset:.2em}\n"
+    "#orrelis-nav .orrelis-holds-current{text-decoration:underline dotted;text-decoration-thickness:.1em;"
+    "text-underline-offset:.2em}\n"
+    "#orrelis-skip:not(:focus){position:absolute;inset-inline-start:-100vw}\n"
+    "#orrelis-nav button::after{content:\"\";width:.5em;height:.5em;margin:0 .25em;border:solid currentColor;"
     "border-width:0 .15em .15em 0;transform:translateY(-25%) rotate(45deg);transition:transform .2s}\n"
-    "#navi [aria-expanded=true]::after{transform:translateY(25%) rotate(225deg)}\n"
-    "html:not(.js) #navi button,.js #menu ul{display:none}\n"
-    ".js #menu [aria-expanded=true]+ul{display:block}\n"
-    ".js #menu-button[aria-expanded=false]+#menu{display:none}\n"
-    "@media (prefers-reduced-motion:reduce){#navi button::after{transition:none}}\n"
-    "@media (forced-colors:active){#navi [aria-expanded=true],#navi a:hover{outline:.125rem dashed}"
-    "#navi :focus-visible{outline:.1875rem solid Highlight}}\n";
+    "#orrelis-nav [aria-expanded=true]::after{transform:translateY(25%) rotate(225deg)}\n"
+    "html:not(.orrelis-js) #orrelis-nav button,.orrelis-js #orrelis-menu ul{display:none}\n"
+    ".orrelis-js #orrelis-menu [aria-expanded=true]+ul{display:block}\n"
+    ".orrelis-js #orrelis-menu-button[aria-expanded=false]+#orrelis-menu{display:none}\n"
+    "@media (prefers-reduced-motion:reduce){#orrelis-nav button::after{transition:none}}\n"
+    "@media (forced-colors:active){#orrelis-nav [aria-expanded=true],#orrelis-nav a:hover{outline:.125rem dashed}"
+    "#orrelis-nav :focus-visible{outline:.1875rem solid Highlight}}\n";
 
-// The wide-screen rules that both layouts share: sub-menus stand beside or below their entry,
-// over the page; one that would leave the window opens the other way ("flip", set by the
-// script). Without the script a sub-menu shows while its entry is hovered or holds the focus.
+// The wide-screen rules that both layouts share, with the script only: sub-menus stand beside
+// or below their entry, over the page; one that would leave the window or cover a list that
+// holds it opens the other way ("orrelis-flip"), and where neither side has room, below its
+// entry inside its parent's column ("orrelis-below"), both set by the script. A toggle whose
+// sub-menu opens sideways points to that side.
 const char kWideRules[] =
-    "#navi li{width:var(--width)}\n"
-    "#navi ul ul{position:absolute;z-index:1;width:var(--width);padding:0}\n"
-    "#navi ul ul ul{top:0;inset-inline-start:100%}\n"
-    "#navi ul ul.flip{inset-inline-start:auto;inset-inline-end:0}\n"
-    "#navi ul ul ul.flip{inset-inline-end:100%}\n"
-    ".js #menu-button{display:none}\n"
-    "html:not(.js) #menu ul{opacity:0;pointer-events:none}\n"
-    "html:not(.js) #menu li:hover>ul,html:not(.js) #menu li:focus-within>ul{opacity:1;pointer-events:auto}\n";
+    ".orrelis-js #orrelis-nav li{width:var(--orrelis-width)}\n"
+    ".orrelis-js #orrelis-nav ul ul{position:absolute;z-index:1;width:var(--orrelis-width);padding:0}\n"
+    ".orrelis-js #orrelis-nav ul ul ul{top:0;inset-inline-start:100%}\n"
+    ".orrelis-js #orrelis-nav ul ul.orrelis-flip{inset-inline-start:auto;inset-inline-end:0}\n"
+    ".orrelis-js #orrelis-nav ul ul ul.orrelis-flip{inset-inline-end:100%}\n"
+    ".orrelis-js #orrelis-nav ul ul.orrelis-below{position:static;width:auto;padding-inline-start:1em}\n"
+    ".orrelis-js #orrelis-nav .orrelis-below li{width:auto}\n"
+    ".orrelis-js #orrelis-menu-button{display:none}\n";
 
-// Horizontal: the top-level items in a row, their sub-menus dropping below.
+// Horizontal: the top-level items in a row, their sub-menus dropping below, deeper ones beside.
 const char kHorizontalRules[] =
-    ".js #menu-button[aria-expanded]+#menu,#menu{display:flex}\n"
-    "#menu>li>ul{top:100%;inset-inline-start:0}\n"
+    ".orrelis-js #orrelis-menu-button[aria-expanded]+#orrelis-menu{display:flex}\n"
+    ".orrelis-js #orrelis-menu>li>ul{top:100%;inset-inline-start:0}\n"
+    ".orrelis-js #orrelis-menu ul button::after{transform:rotate(-45deg)}\n"
+    ".orrelis-js #orrelis-menu ul button:dir(rtl)::after{transform:rotate(135deg)}\n"
     "}\n";
 
-// Vertical: a column at the start of the page with the content beside it; sub-menus open
-// beside the column.
+// Vertical: a column, sub-menus opening beside it.
 const char kVerticalRules[] =
-    "body{display:flex;align-items:flex-start;gap:2rem}\n"
-    "#navi{flex:none;width:var(--width)}\n"
-    "main{flex:1 1 0}\n"
-    ".js #menu-button[aria-expanded]+#menu{display:block}\n"
-    "#menu>li>ul{top:0;inset-inline-start:100%}\n"
-    "#menu>li>ul.flip{inset-inline-start:auto;inset-inline-end:100%}\n"
+    ".orrelis-js #orrelis-menu-button[aria-expanded]+#orrelis-menu{display:block}\n"
+    ".orrelis-js #orrelis-menu>li>ul{top:0;inset-inline-start:100%}\n"
+    ".orrelis-js #orrelis-menu>li>ul.orrelis-flip{inset-inline-start:auto;inset-inline-end:100%}\n"
+    ".orrelis-js #orrelis-menu button::after{transform:rotate(-45deg)}\n"
+    ".orrelis-js #orrelis-menu button:dir(rtl)::after{transform:rotate(135deg)}\n"
     "}\n";
 
-// Room that the page's own padding takes beside the menu, in px.
-constexpr int kPagePadding = 32;
 
 // numerator / denominator in the shortest exact decimal form; the denominator divides a power
 // of ten.
@@ -120,7 +128,7 @@ const char* JustifyContent(TextAlign textAlign)
 
 void AppendSetting(std::string& sheet, const char* name, const std::string& value, bool last = false)
 {
-    sheet += "--";
+    sheet += kModernPropertyPrefix;
     sheet += name;
     sheet += ':';
     sheet += value;
@@ -181,12 +189,19 @@ std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, cons
     sheet += kModernSettingsEnd;
     sheet += kCommonRules;
 
-    // Widened so that no item width times columns can overflow.
-    const long long columns = ModernMenuColumns(ModernMenuItems(entries), vertical);
-    const long long wideFrom = columns * settings.itemWidth + kPagePadding;
-    sheet += "@media (min-width:" + DecimalText(wideFrom, 16) + "em){\n";
+    sheet += ModernWideScreenQuery(entries, settings);
+    sheet += "{\n";
     sheet += vertical ? kModernVerticalLayout : kModernHorizontalLayout;
     sheet += kWideRules;
     sheet += vertical ? kVerticalRules : kHorizontalRules;
     return sheet;
+}
+
+std::string ModernWideScreenQuery(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
+{
+    // Widened so that no item width times columns can overflow.
+    const bool vertical = settings.menuAlignment == MenuAlignment::Vertical;
+    const long long columns = ModernMenuColumns(ModernMenuItems(entries), vertical);
+    const long long wideFrom = columns * settings.itemWidth + kModernPagePadding;
+    return "@media (min-width:" + DecimalText(wideFrom, 16) + "em)";
 }

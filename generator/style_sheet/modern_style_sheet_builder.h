@@ -15,6 +15,7 @@
 #include "style/style_settings.h"
 
 // The names of the custom properties, each written as "--name:value;" on a line of its own.
+extern const char kModernPropertyPrefix[];  // "--orrelis-", before each name
 extern const char kModernSettingsStart[];  // the header comment and the opening of the first rule
 extern const char kModernSettingsEnd[];    // what follows the font family, the last setting
 extern const char kModernHorizontalLayout[];  // the comment that opens the wide-screen rules of each layout
@@ -36,3 +37,7 @@ const char* LogicalTextAlign(TextAlign textAlign);
 const char* ColourKeyword(const RgbColour& colour);
 
 std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, const StyleSettings& settings);
+
+// The media query of the wide-screen form: from the width where the menu's columns (see
+// ModernMenuColumns) and the page's padding fit.
+std::string ModernWideScreenQuery(const std::vector<ItemLineView>& entries, const StyleSettings& settings);

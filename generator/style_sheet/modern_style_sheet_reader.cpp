@@ -93,7 +93,7 @@ private:
             return;
         size_t position = std::strlen(kModernSettingsStart);
         for (size_t index = 0; index < std::size(kSettingNames); ++index) {
-            const std::string start = std::string("--") + kSettingNames[index] + ":";
+            const std::string start = std::string(kModernPropertyPrefix) + kSettingNames[index] + ":";
             if (sheet.compare(position, start.size(), start) != 0)
                 return;
             position += start.size();

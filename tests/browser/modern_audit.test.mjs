@@ -47,7 +47,7 @@ async function axeViolations(page) {
 async function toggleBranch(page, list) {
   return page.evaluate((id) => {
     const ids = [];
-    for (let item = document.getElementById(id).closest('li'); item; item = item.parentElement.closest('#menu li')) {
+    for (let item = document.getElementById(id).closest('li'); item; item = item.parentElement.closest('#orrelis-menu li')) {
       ids.unshift(item.querySelector(':scope > button').getAttribute('aria-controls'));
     }
     return ids;
@@ -57,7 +57,7 @@ async function toggleBranch(page, list) {
 // Ways to open the sub-menu `list` and the ones that hold it, from a freshly loaded page.
 const OPENERS = {
   hover: async (page, branch) => {
-    for (const id of branch) await page.hover(`#menu li:has(> [aria-controls="${id}"]) > a`);
+    for (const id of branch) await page.hover(`#orrelis-menu li:has(> [aria-controls="${id}"]) > a`);
   },
   keyboard: async (page, branch) => {
     for (const id of branch) {

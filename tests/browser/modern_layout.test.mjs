@@ -21,7 +21,7 @@ const toggleOf = (id) => `[aria-controls="${id}"]`;
 
 // In the page: the boxes of every link and toggle that shows, relative to the viewport.
 function shownBoxesInPage() {
-  return [...document.querySelectorAll('#navi a, #navi button')].filter((element) => element.checkVisibility())
+  return [...document.querySelectorAll('#orrelis-nav a, #orrelis-nav button')].filter((element) => element.checkVisibility())
     .map((element) => {
       const box = element.getBoundingClientRect();
       return { name: element.textContent || element.getAttribute('aria-controls'), left: box.left, right: box.right, width: box.width };
@@ -64,10 +64,10 @@ describe('the modern page on phones', () => {
         await page.goto(sites.url(layout));
         assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
         assert.equal(await page.evaluate(() => window.innerWidth), viewport.width, 'laid out at the device width');
-        assert.ok(await page.locator('#menu-button').isVisible(), 'the menu button shows');
-        assert.equal(await page.locator('#menu').isVisible(), false, 'the list waits behind the menu button');
+        assert.ok(await page.locator('#orrelis-menu-button').isVisible(), 'the menu button shows');
+        assert.equal(await page.locator('#orrelis-menu').isVisible(), false, 'the list waits behind the menu button');
         await expectEveryBoxInside(page, 'closed');
-        await page.locator('#menu-button').tap();
+        await page.locator('#orrelis-menu-button').tap();
         await expectEveryBoxInside(page, 'menu open');
         const lists = await subMenus(page);
         // Each section alone, then all at once: opening one leaves the others open.
@@ -82,7 +82,7 @@ describe('the modern page on phones', () => {
         await waitForOpen(page, lists);
         await expectEveryBoxInside(page, 'every section open');
         for (let index = 0; index < DEFAULT_LINKS.length; index += 1) {
-          const link = page.locator('#menu a').nth(index);
+          const link = page.locator('#orrelis-menu a').nth(index);
           await link.scrollIntoViewIfNeeded();
           const box = await link.boundingBox();
           assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= viewport.width && box.y + box.height <= viewport.height,
@@ -99,7 +99,7 @@ describe('the modern page on phones', () => {
       const context = await browser.newContext({ viewport, isMobile: true, hasTouch: true, deviceScaleFactor: 1 });
       const page = await context.newPage();
       await page.goto(sites.url('default'));
-      await page.locator('#menu-button').tap();
+      await page.locator('#orrelis-menu-button').tap();
       await page.locator(toggleOf('s1')).tap();
       await page.locator(toggleOf('s3')).tap();
       const file = target ? path.join(target, `modern-menu-${viewport.width}x${viewport.height}.png`) : undefined;
@@ -111,7 +111,7 @@ describe('the modern page on phones', () => {
     if (target) {
       const page = await browser.newPage({ viewport: { width: 760, height: 330 } });
       await page.goto(sites.url('default'));
-      for (const href of ['index.html', 'articles.html', 'menus.html']) await page.locator(`#menu a[href="${href}"]`).hover();
+      for (const href of ['index.html', 'articles.html', 'menus.html']) await page.locator(`#orrelis-menu a[href="${href}"]`).hover();
       await waitForOpen(page, ['s1', 's3', 's5']);
       await page.screenshot({ path: path.join(target, 'modern-menu-desktop.png'), animations: 'disabled' });
       await page.close();
@@ -142,7 +142,7 @@ describe('the modern page without JavaScript', () => {
           await page.keyboard.press('Tab');
           const at = await focused(page);
           assert.notEqual(at.link, undefined, `Tab ${count + 1} left the menu links: ${JSON.stringify(at)}`);
-          assert.ok(await page.locator('#menu a').nth(at.link).evaluate(isShownInPage),
+          assert.ok(await page.locator('#orrelis-menu a').nth(at.link).evaluate(isShownInPage),
             `link ${at.link} (${DEFAULT_LINKS[at.link].title}) focused but not shown`);
           reached.push(at.link);
         }
@@ -179,7 +179,7 @@ async function openEveryBranch(page, action) {
     await page.goto(page.url());
     const branch = await page.evaluate((target) => {
       const ids = [];
-      for (let item = document.getElementById(target).closest('li'); item; item = item.parentElement.closest('#menu li')) {
+      for (let item = document.getElementById(target).closest('li'); item; item = item.parentElement.closest('#orrelis-menu li')) {
         ids.unshift(item.querySelector(':scope > button').getAttribute('aria-controls'));
       }
       return ids;
@@ -221,7 +221,7 @@ describe('sub-menus beside their entries', () => {
           content: 'html{font-size:200%}*{line-height:1.5!important;letter-spacing:.12em!important;'
             + 'word-spacing:.16em!important}p{margin-bottom:2em!important}',
         });
-        assert.ok(!(await page.locator('#menu-button').isVisible()), 'still the wide form');
+        assert.ok(!(await page.locator('#orrelis-menu-button').isVisible()), 'still the wide form');
       }
       const vertical = site.startsWith('vertical');
       await openEveryBranch(page, async (branch) => {
@@ -236,14 +236,14 @@ describe('sub-menus beside their entries', () => {
           const deepest = (await placements(page, [branch[branch.length - 1]], rtl))[0];
           assert.ok(deepest.beside || deepest.flippedBeside);
         }
-        const clipped = await page.evaluate(() => [...document.querySelectorAll('#navi a')]
+        const clipped = await page.evaluate(() => [...document.querySelectorAll('#orrelis-nav a')]
           .filter((a) => a.checkVisibility() && (a.scrollWidth > a.clientWidth + 1 || a.scrollHeight > a.clientHeight + 1))
           .map((a) => a.textContent));
         assert.deepEqual(clipped, [], 'links whose text is cut');
       });
       if (rtl) {
-        const home = await page.locator('#menu > li').first().boundingBox();
-        const company = await page.locator('#menu > li').nth(1).boundingBox();
+        const home = await page.locator('#orrelis-menu > li').first().boundingBox();
+        const company = await page.locator('#orrelis-menu > li').nth(1).boundingBox();
         assert.ok(vertical ? home.x + home.width > viewport.width / 2 : company.x < home.x,
           'the menu starts at the right');
       }
@@ -301,7 +301,7 @@ describe('text contrast in pixels with the default colours', () => {
       await page.mouse.move(1000, 690);
       const measured = [];
       const measure = async (index, state) => {
-        const result = await measuredContrast(page, page.locator('#menu a').nth(index));
+        const result = await measuredContrast(page, page.locator('#orrelis-menu a').nth(index));
         measured.push({ index, state, ...result });
       };
       for (let index = 0; index < DEFAULT_LINKS.length; index += 1) {
@@ -309,11 +309,11 @@ describe('text contrast in pixels with the default colours', () => {
       }
       await openEveryBranch(page, async (branch) => {
         const links = await page.evaluate((id) => {
-          const all = [...document.querySelectorAll('#menu a')];
+          const all = [...document.querySelectorAll('#orrelis-menu a')];
           return [...document.getElementById(id).querySelectorAll(':scope > li > a')].map((a) => all.indexOf(a));
         }, branch[branch.length - 1]);
         for (const index of links) await measure(index, `open ${branch.join(' ')}`);
-        await page.locator('#menu a').nth(links[0]).hover();
+        await page.locator('#orrelis-menu a').nth(links[0]).hover();
         await measure(links[0], `hovered in ${branch.join(' ')}`);
       });
       const low = measured.filter((entry) => entry.ratio < 4.5);

@@ -35,7 +35,7 @@ const OPEN_SOURCE_OVERVIEW = 16;
 const FUTURE = 18;
 const LINKS = 19;
 const list = (index) => `s${index + 1}`;
-const link = (page, index) => page.locator('#menu a').nth(index);
+const link = (page, index) => page.locator('#orrelis-menu a').nth(index);
 const toggle = (page, index) => page.locator(`[aria-controls="${list(index)}"]`);
 const describeLink = (index) => `${DEFAULT_LINKS[index].title} (link ${index})`;
 
@@ -107,7 +107,7 @@ for (const layout of LAYOUTS) {
         DEFAULT_LINKS.map(({ title, href }) => ({ title, href })));
       const parents = DEFAULT_LINKS.map((entry, index) => index).filter((index) => DEFAULT_LINKS.some((other) => other.entry === index));
       assert.deepEqual(model.flatMap((entry, index) => (entry.hasToggle ? [index] : [])), parents);
-      const current = await page.locator('#menu a[aria-current="page"]').evaluateAll((links) => links.map((a) => a.getAttribute('href')));
+      const current = await page.locator('#orrelis-menu a[aria-current="page"]').evaluateAll((links) => links.map((a) => a.getAttribute('href')));
       assert.deepEqual(current, ['index.html']);
     });
 

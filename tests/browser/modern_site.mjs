@@ -86,7 +86,7 @@ export async function serveModernSites(names = Object.keys(MODERN_SITES)) {
 // In the page: every menu link with its toggle (if any), the list it opens, its own list and
 // its depth, in page order.
 export function menuModelInPage() {
-  return [...document.querySelectorAll('#menu a')].map((link) => {
+  return [...document.querySelectorAll('#orrelis-menu a')].map((link) => {
     const item = link.closest('li');
     const toggle = item.querySelector(':scope > button');
     let depth = 0;
@@ -103,7 +103,7 @@ export function menuModelInPage() {
 
 // In the page: the ids of the sub-menus whose toggle says they are open, and of those that show.
 export function openStateInPage() {
-  const toggles = [...document.querySelectorAll('#menu button')];
+  const toggles = [...document.querySelectorAll('#orrelis-menu button')];
   return {
     expanded: toggles.filter((b) => b.getAttribute('aria-expanded') === 'true').map((b) => b.getAttribute('aria-controls')),
     shown: toggles.map((b) => document.getElementById(b.getAttribute('aria-controls')))
@@ -132,9 +132,9 @@ export async function waitForOpen(page, expected, timeout = 3000) {
 export async function focused(page) {
   return page.evaluate(() => {
     const active = document.activeElement;
-    const links = [...document.querySelectorAll('#menu a')];
+    const links = [...document.querySelectorAll('#orrelis-menu a')];
     if (links.includes(active)) return { link: links.indexOf(active) };
-    if (active.matches('#menu button')) return { toggle: active.getAttribute('aria-controls') };
+    if (active.matches('#orrelis-menu button')) return { toggle: active.getAttribute('aria-controls') };
     return { other: active.id || active.tagName };
   });
 }

@@ -41,7 +41,7 @@ TEST_F(ModernStyleTest, TheModernOptionsReachThePageAndTheStyleSheet)
     const std::string page = Bytes("site/index.html");
     EXPECT_NE(page.find("<html lang=\"de-CH\" dir=\"rtl\">"), std::string::npos);
     EXPECT_NE(page.find("data-close-delay=\"250\""), std::string::npos);
-    EXPECT_NE(Bytes("site/nav.css").find("--target:2.75rem;"), std::string::npos);
+    EXPECT_NE(Bytes("site/nav.css").find("--orrelis-target:2.75rem;"), std::string::npos);
 }
 
 // Every modern setting, and the classic ones the modern style writes, come back from the site.
@@ -53,6 +53,9 @@ TEST_F(ModernStyleTest, FromSiteReadsAModernSiteWithoutBeingToldAndWritesItAgain
          "--close-delay", "0", "--menu-colour", "#2E4A62", "--hover-colour", "#F0F0F0", "--transparency", "55",
          "--item-width", "150", "--font-size", "16", "--font-family", "Georgia, serif", "--text-align", "left",
          "--background-colour", "#FFFFFF", "--font-colour", "#101010", "--border-colour", "#333333", "--no-dummy-text"},
+        {"--page-style", "modern", "--lang", "ja", "--menu-button-text", "Men\xC3\xBC & mehr", "--nav-label", "Site",
+         "--toggle-name", "Open \"%s\"", "--skip-link-text", "Skip", "--page-title", "A <title>",
+         "--page-description", "About"},
     };
     for (const std::vector<std::string>& options : sites) {
         SCOPED_TRACE(options.size());
@@ -70,6 +73,34 @@ TEST_F(ModernStyleTest, FromSiteReadsAModernSiteWithoutBeingToldAndWritesItAgain
         EXPECT_EQ(Bytes("C/nav.css").substr(0, 400), Bytes("A/nav.css").substr(0, 400));
         EXPECT_NE(Bytes("C/index.html").find(">Only</a>"), std::string::npos);
     }
+}
+
+// Sites written by 0.1.4 keep opening: read in their own form, written again in today's.
+TEST_F(ModernStyleTest, ASiteOfVersion014OpensAndIsWrittenInTheCurrentForm)
+{
+    const std::string old = std::string(ORRELIS_SOURCE_DIR) + "/tests/data/modern-site-0.1.4";
+    const CommandResult menu = Generate({"--from-site", old, "--print-menu"});
+    ASSERT_EQ(menu.exitStatus, 0) << menu.errors;
+    EXPECT_EQ(menu.output.rfind("Home|index.html\n+News|news.html\n", 0), 0u);
+    const CommandResult written = Generate({"--from-site", old, "-q", "-o", "A"});
+    ASSERT_EQ(written.exitStatus, 0) << written.errors;
+    const std::string page = Bytes("A/index.html");
+    EXPECT_NE(page.find("<nav id=\"orrelis-nav\" lang=\"de\" dir=\"rtl\""), std::string::npos);
+    EXPECT_NE(page.find("data-close-delay=\"700\""), std::string::npos);
+    EXPECT_NE(Bytes("A/nav.css").find("--orrelis-menu:rgba(46,74,98,1);"), std::string::npos);
+    EXPECT_NE(Bytes("A/nav.css").find("--orrelis-text:#FFFFFF;"), std::string::npos);
+    // The site written is today's form, which reads back as itself.
+    ASSERT_EQ(Generate({"--from-site", "A", "-q", "-o", "B"}).exitStatus, 0);
+    for (const char* file : kModernFiles)
+        EXPECT_EQ(Bytes(std::string("B/") + file), Bytes(std::string("A/") + file)) << file;
+    // An edited 0.1.4 site is refused like any other.
+    ASSERT_EQ(Generate({"--from-site", old, "-q", "-o", "C"}).exitStatus, 0);
+    const std::string copy = work.Child("old");
+    ASSERT_TRUE(wxMkdir(copy));
+    for (const char* file : kModernFiles)
+        WriteFile(std::string("old/") + file, ReadFileBytes(old + "/" + file));
+    WriteFile("old/nav.css", Bytes("old/nav.css") + "/* more */\n");
+    EXPECT_EQ(Generate({"--from-site", "old", "--print-menu"}).exitStatus, 2);
 }
 
 TEST_F(ModernStyleTest, FromSiteRefusesAnEditedModernFileNamingIt)

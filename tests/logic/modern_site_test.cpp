@@ -15,6 +15,7 @@
 
 #include "generator/page/modern_menu_tree.h"
 #include "generator/page/modern_page_builder.h"
+#include "style/page_words.h"
 #include "generator/scripts/modern_script_texts.h"
 #include "generator/base/modern_site_files.h"
 #include "generator/site/modern_site_reader.h"
@@ -96,7 +97,16 @@ const ModernCase kModernCases[] = {
          s.direction = TextDirection::RightToLeft;
          s.targetSize = kLargeTargetSize;
          s.closeDelay = 0;
+         s.menuButtonText = "Navega\xC3\xA7\xC3\xA3o & <mais>";
+         s.navLabel = "Principal \"site\"";
+         s.toggleName = "Abrir %s";
+         s.skipLinkText = "Pular";
+         s.pageTitle = "Exemplo";
+         s.pageDescription = "Um menu";
      }},
+    // A language with words of its own: the page holds them, and reading gives them back as
+    // not given.
+    {"GermanWords", {{0, "Start", "index.html"}, {1, "Neu", "neu.html"}}, [](StyleSettings& s) { s.language = "de-AT"; }},
     // Chosen colours that equal the style's own must stay chosen: the classic style writes them.
     {"ChosenColoursEqualToTheDefaults", {{0, "Only", "only.html"}},
      [](StyleSettings& s) {
@@ -174,8 +184,11 @@ TEST(ModernPageTest, IsAnHtml5PageDeclaringUtf8FirstWithItsLanguageDirectionAndV
     });
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u);
     EXPECT_NE(page.find("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"), std::string::npos);
-    EXPECT_NE(page.find("<nav id=\"navi\" aria-label=\"Main\" data-close-delay=\"400\">"), std::string::npos);
-    EXPECT_NE(page.find("<main id=\"content\">\n<h1>Generated CSS Menu</h1>\n<p>Lorem ipsum"), std::string::npos);
+    // The menu's own element records its language and direction too, so it can stand in any page.
+    EXPECT_NE(page.find("<nav id=\"orrelis-nav\" lang=\"ar\" dir=\"rtl\" aria-label=\""), std::string::npos);
+    EXPECT_NE(page.find("<main id=\"content\" tabindex=\"-1\">\n<h1>" + BuiltInWords("ar").pageTitle + "</h1>\n<p>Lorem ipsum"),
+              std::string::npos);
+    EXPECT_EQ(page.find("Generated CSS Menu"), std::string::npos);
     EXPECT_EQ(page.find("<br>"), std::string::npos);
     EXPECT_EQ(page.find("navigator.userAgent"), std::string::npos);
     EXPECT_EQ(ModernScriptText().find("userAgent"), std::string::npos);
@@ -189,14 +202,18 @@ TEST(ModernPageTest, EveryIdIsUniqueAndEachEntryWithASubMenuHasAToggleThatContro
     std::set<std::string> ids;
     for (auto match = std::sregex_iterator(page.begin(), page.end(), idPattern); match != std::sregex_iterator(); ++match)
         EXPECT_TRUE(ids.insert((*match)[1]).second) << "id used twice: " << (*match)[1];
-    const std::regex togglePattern("<button type=\"button\" aria-expanded=\"false\" aria-controls=\"(s[0-9]+)\" "
-                                   "aria-labelledby=\"(e[0-9]+)\"></button><ul id=\"(s[0-9]+)\">");
+    // Each toggle is named after its entry, so it is never heard or found as its link's twin.
+    const std::regex togglePattern("<a id=\"(orrelis-e[0-9]+)\" href=\"[^\"]*\"[^>]*>([^<]+)</a><button type=\"button\" "
+                                   "aria-expanded=\"false\" aria-controls=\"(orrelis-s[0-9]+)\" aria-label=\"([^\"]+)\">"
+                                   "</button><ul id=\"(orrelis-s[0-9]+)\">");
     size_t toggles = 0;
     for (auto match = std::sregex_iterator(page.begin(), page.end(), togglePattern); match != std::sregex_iterator(); ++match) {
         ++toggles;
-        EXPECT_EQ((*match)[1], (*match)[3]);
-        EXPECT_EQ(ids.count((*match)[2]), 1u);
+        EXPECT_EQ((*match)[3], (*match)[5]);
+        EXPECT_EQ((*match)[4], std::string((*match)[2]) + " sub-menu");
     }
+    for (const std::string& id : ids)
+        EXPECT_EQ(id.rfind("orrelis-", 0) == 0 || id == "content", true) << "an id without the menu's prefix: " << id;
     EXPECT_EQ(toggles, 9u);  // Home, Articles, CSS Menus, Company, Products, Software, Open Source, Pro & Con, Links
     EXPECT_EQ(std::count(page.begin(), page.end(), '\n') > 0, true);
     const std::string current = " aria-current=\"page\"";
@@ -230,7 +247,7 @@ TEST(ModernPageTest, EntriesThatWouldBreakTheNestingAreLeftOutAndCheckedFor)
     EXPECT_NE(findings[0].reason.find("more than one level below the entry written before it"), std::string::npos);
     const std::string page = BuildModernPage(views, ModernSettings());
     EXPECT_EQ(page.find("Next"), std::string::npos);
-    EXPECT_NE(page.find("<li><a id=\"e1\" href=\"h.html\">Home</a><button"), std::string::npos);
+    EXPECT_NE(page.find("<li><a id=\"orrelis-e1\" href=\"h.html\">Home</a><button"), std::string::npos);
     EXPECT_NE(page.find("\t<li><a href=\"c.html\">Child</a></li>\n</ul></li>\n</ul>\n"), std::string::npos);
 }
 
@@ -256,16 +273,18 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
     };
     const Case cases[] = {
         {"defaults", [](StyleSettings&) {},
-         {"--menu:rgba(176,196,222,0.9);\n", "--hover:rgba(255,214,140,0.9);\n", "--page:white;\n", "--page-text:black;\n",
-          "--text:black;\n", "--border:currentColor;\n", "--width:7.5rem;\n", "--target:1.5rem;\n", "--size:0.75rem;\n",
-          "--align:center;\n", "--font:verdana,serif;\n}\n", "@media (min-width:32em){\n/* horizontal menu */\n"}},
+         {":where(:root){\n--orrelis-menu:rgba(176,196,222,0.9);\n", "--orrelis-hover:rgba(255,214,140,0.9);\n",
+          "--orrelis-page:white;\n", "--orrelis-page-text:black;\n", "--orrelis-text:black;\n",
+          "--orrelis-border:currentColor;\n", "--orrelis-width:7.5rem;\n", "--orrelis-target:1.5rem;\n",
+          "--orrelis-size:0.75rem;\n", "--orrelis-align:center;\n", "--orrelis-font:verdana,serif;\n}\n",
+          "@media (min-width:32em){\n/* horizontal menu */\n"}},
         {"extremes", [](StyleSettings& s) {
              s.transparency = 5;
              s.itemWidth = 1;
              s.fontSize = 72;
              s.targetSize = kLargeTargetSize;
          },
-         {"rgba(176,196,222,0.05)", "--width:0.0625rem;\n", "--size:4.5rem;\n", "--target:2.75rem;\n",
+         {"rgba(176,196,222,0.05)", "--orrelis-width:0.0625rem;\n", "--orrelis-size:4.5rem;\n", "--orrelis-target:2.75rem;\n",
           "@media (min-width:2.25em)"}},
         {"opaque and chosen colours", [](StyleSettings& s) {
              s.transparency = 100;
@@ -274,15 +293,15 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
              s.borderColourText = "#ABCDEF";
              s.textAlign = TextAlign::Left;
          },
-         {"rgba(176,196,222,1)", "--page:#102030;\n", "--page-text:white;\n", "--text:#FFEEDD;\n", "--border:#ABCDEF;\n",
-          "--align:start;\n--justify:flex-start;\n"}},
+         {"rgba(176,196,222,1)", "--orrelis-page:#102030;\n", "--orrelis-page-text:white;\n", "--orrelis-text:#FFEEDD;\n",
+          "--orrelis-border:#ABCDEF;\n", "--orrelis-align:start;\n--orrelis-justify:flex-start;\n"}},
         {"invisible", [](StyleSettings& s) { s.transparency = 0; }, {"rgba(176,196,222,0)"}},
         // A dark menu without a chosen font colour gets white text.
         {"dark menu", [](StyleSettings& s) { s.menuColour = RgbColour{20, 20, 60}; s.hoverColour = RgbColour{60, 20, 20}; },
-         {"--text:white;\n"}},
+         {"--orrelis-text:white;\n"}},
         // The vertical menu needs its column and three levels of sub-menus beside it.
         {"vertical", [](StyleSettings& s) { s.menuAlignment = MenuAlignment::Vertical; s.textAlign = TextAlign::Right; },
-         {"@media (min-width:32em){\n/* vertical menu */\n", "--align:end;\n--justify:flex-end;\n"}},
+         {"@media (min-width:32em){\n/* vertical menu */\n", "--orrelis-align:end;\n--orrelis-justify:flex-end;\n"}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);
@@ -303,7 +322,7 @@ TEST(ModernStyleSheetTest, ReadsAFontFamilyHoldingTheSheetsOwnTextsAsTheFamily)
 {
     const std::vector<ItemLine> entries = {{0, "A", "a.html"}};
     StyleSettings settings = ModernSettings();
-    settings.fontFamily = "x/* vertical menu */\n;\n}\n--width:1rem;\n\"y";
+    settings.fontFamily = "x/* vertical menu */\n;\n}\n--orrelis-width:1rem;\n\"y";
     const StyleSheetReading reading = ReadModernStyleSheet(BuildModernStyleSheet(ViewEntries(entries), settings), entries);
     ASSERT_FALSE(reading.problem) << reading.problem->line << ": " << reading.problem->reason;
     EXPECT_EQ(reading.settings.menuAlignment, MenuAlignment::Horizontal);
@@ -377,23 +396,25 @@ TEST_F(ModernSiteProblemTest, EachRefusalNamesItsFile)
              ": the file ends after this line, before Orrelis's output does (it was cut short)"},
         {"a script edited", [](ModernSiteProblemTest& t) { t.Edit("nav.js", "'use strict';", "'use sloppy';"); },
          "nav.js:" + std::to_string(ModernScriptLineOf("'use strict';")) + ": " + notOurs},
-        {"a style sheet edited", [](ModernSiteProblemTest& t) { t.Edit("nav.css", "main{max-width:40em}", "main{}"); },
-         "nav.css:18: " + notOurs},
+        {"a style sheet edited", [](ModernSiteProblemTest& t) {
+             t.Edit("nav.css", "#orrelis-nav li>ul{flex-basis:100%}", "#orrelis-nav li>ul{}");
+         },
+         "nav.css:21: " + notOurs},
         {"a style sheet with a width out of range", [](ModernSiteProblemTest& t) {
-             t.Edit("nav.css", "--width:7.5rem", "--width:70rem");
+             t.Edit("nav.css", "--orrelis-width:7.5rem", "--orrelis-width:70rem");
              t.Edit("nav.css", "min-width:32em", "min-width:282em");
          },
          "nav.css:9: item width 1120 is out of range 1 to 999"},
-        {"a style sheet with another target size", [](ModernSiteProblemTest& t) { t.Edit("nav.css", "--target:1.5rem", "--target:2rem"); },
+        {"a style sheet with another target size", [](ModernSiteProblemTest& t) { t.Edit("nav.css", "--orrelis-target:1.5rem", "--orrelis-target:2rem"); },
          "nav.css:10: target size 32 is neither 24 nor 44"},
         {"a page with a close delay out of range", [](ModernSiteProblemTest& t) {
              t.Edit("index.html", "data-close-delay=\"400\"", "data-close-delay=\"9000\"");
          },
-         "index.html:13: close delay 9000 is out of range 0 to 5000"},
+         "index.html:17: close delay 9000 is out of range 0 to 5000"},
         {"a page with a markup title", [](ModernSiteProblemTest& t) { t.Edit("index.html", ">News<", "><b>News</b><"); },
-         "index.html:17: " + notOurs},
+         "index.html:22: " + notOurs},
         {"a page in Latin-1", [](ModernSiteProblemTest& t) { t.Edit("index.html", ">News<", ">N\xE9ws<"); },
-         "index.html:17: entry 2 is not valid UTF-8"},
+         "index.html:22: entry 2 is not valid UTF-8"},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.what);
