@@ -14,15 +14,21 @@
 
 void MainFrame::ShowPreview(bool show)
 {
+    wxRect firstPlace;
     if (show && !preview) {
         preview = new PreviewFrame(this);
         const PreviewPlacement placement = ReadPreviewPlacement(recentSites->Configuration());
-        preview->SetSize(placement.rect.IsEmpty() ? PreviewBeside(GetRect()) : placement.rect);
+        firstPlace = placement.rect.IsEmpty() ? PreviewBeside(GetRect()) : placement.rect;
+        preview->SetSize(firstPlace);
         preview->SetLinkChosenHandler([this](int linkIndex) { SelectEntryOfLink(linkIndex); });
         preview->Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnPreviewClose, this);
     }
     if (preview) {
         preview->Show(show);
+        // A window manager places a new window itself when it is mapped; asked again, it
+        // takes the kept place.
+        if (!firstPlace.IsEmpty())
+            preview->SetSize(firstPlace);
         if (show)
             UpdatePreview();
     }
