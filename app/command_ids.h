@@ -31,4 +31,5 @@ enum CommandId {
     ID_INDENT,
     ID_OUTDENT,
     ID_OPEN_SITE,
+    ID_PREVIEW,
 };

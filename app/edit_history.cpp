@@ -26,6 +26,7 @@ void MainFrame::ShowState(const EditorState& state)
     ShowColourSwatches();
     for (const SettingControl& binding : settingControls)
         ShowSettingInControl(binding, state.settings);
+    UpdatePreview();
 }
 
 void MainFrame::RecordChange(const wxString& stepName)
@@ -43,6 +44,7 @@ void MainFrame::RecordChange(const wxString& stepName)
     recordedState = now;
     editHistory.Submit(new StateChangeCommand(stepName, std::move(before), std::move(now), restore));
     ShowUndoSteps();
+    UpdatePreview();
 }
 
 void MainFrame::WatchSettingChanges()

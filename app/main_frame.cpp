@@ -3,6 +3,8 @@
 #include "app/app_icon.h"
 #include "app/command_ids.h"
 #include "app/menu_key.h"
+#include "app/preview_frame.h"
+#include "app/preview_placement.h"
 #include "app/recent_sites.h"
 #include "app/user_guide.h"
 #include "hyperlink/about_dialog.h"
@@ -33,6 +35,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_MOVE_DOWN, MainFrame::OnMoveEntry)
     EVT_MENU(ID_INDENT, MainFrame::OnMoveEntry)
     EVT_MENU(ID_OUTDENT, MainFrame::OnMoveEntry)
+    EVT_MENU(ID_PREVIEW, MainFrame::OnPreview)
     EVT_UPDATE_UI_RANGE(ID_MOVE_UP, ID_OUTDENT, MainFrame::OnUpdateMoveEntry)
     EVT_MENU(ID_ADD_ITEM, MainFrame::OnAddItem)
     EVT_MENU(ID_ADD_SUBITEM, MainFrame::OnAddSubitem)
@@ -81,6 +84,9 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
     // GTK cannot fit the menu bar into. Shown at once, the frame gets its size straight away.
     m_deferShow = false;
 #endif
+    // A preview that was shown when the program last closed comes back once this window stands.
+    if (ReadPreviewPlacement(recentSites->Configuration()).shown)
+        CallAfter([this] { ShowPreview(true); });
 }
 
 void MainFrame::BuildResultBar()
@@ -158,9 +164,13 @@ void MainFrame::BuildMenus()
     AppendEntryMoves(editMenu);
     editHistory.SetRedoAccelerator("\tCtrl+Shift+Z");
 
+    wxMenu* viewMenu = new wxMenu;
+    viewMenu->AppendCheckItem(ID_PREVIEW, "&Preview\tF5");
+
     wxMenuBar* menuBar = new wxMenuBar;
     menuBar->Append(fileMenu, "&File");
     menuBar->Append(editMenu, "&Edit");
+    menuBar->Append(viewMenu, "&View");
     menuBar->Append(infoMenu, "&Info");
     SetMenuBar(menuBar);
     ShowUndoSteps();
@@ -198,6 +208,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
             return;
         }
     }
+    KeepPreviewPlacement();
     Destroy();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The program's single main window: the menus, the command table that routes every menu
-// command and button click, the settings panel with all controls, the undo history of the
-// user's edits and the generation run.
+// The program's main window: the menus, the command table that routes every menu command and
+// button click, the settings panel with all controls, the undo history of the user's edits,
+// the generation run, and the Preview window that it keeps beside itself.
 
 #include "app/editor_state.h"
 #include "app/setting_controls.h"
@@ -27,6 +27,7 @@ class wxSpinCtrl;
 class wxTextCtrl;
 class wxHyperLink;
 class wxInfoBar;
+class PreviewFrame;
 class RecentSites;
 class SiteRun;
 class wxTreeMultiCtrl;
@@ -68,6 +69,10 @@ public:
     wxButton* GetColourButton(int id) const;
     wxCommandProcessor& GetEditHistory() { return editHistory; }
     RecentSites& GetRecentSites() { return *recentSites; }
+    // The Preview window, or null before it was first shown.
+    PreviewFrame* GetPreview() const { return preview; }
+    // Shows or hides the Preview window (View > Preview); it is made on its first showing.
+    void ShowPreview(bool show);
     // Whether the entries or settings differ from what was last generated or opened.
     bool HasUngeneratedChanges() const;
 
@@ -135,6 +140,14 @@ private:
     void OnItemListContextMenu(wxContextMenuEvent& event);
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
+    void OnPreview(wxCommandEvent& event);
+    void OnPreviewClose(wxCloseEvent& event);
+    // Gives the shown preview the site of the present entries and settings.
+    void UpdatePreview();
+    // Selects the entry of the menu link at this position among the page's menu links.
+    void SelectEntryOfLink(int linkIndex);
+    // Keeps the preview's place and whether it is shown with the window's other state.
+    void KeepPreviewPlacement();
 
     // Adds a line at `depthChange` levels below the selected one's depth: a sibling after the
     // selected entry's sub-tree, a sub-entry directly below it.
@@ -187,6 +200,7 @@ private:
     EditorState recordedState;   // the state after the last recorded step
     EditorState generatedState;  // the state last generated or opened
     std::unique_ptr<RecentSites> recentSites;
+    PreviewFrame* preview = nullptr;  // a child window: destroyed with this one
 
     wxDECLARE_EVENT_TABLE();
 };

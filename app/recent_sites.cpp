@@ -54,6 +54,11 @@ size_t RecentSites::Count() const
     return history.GetCount();
 }
 
+wxConfigBase& RecentSites::Configuration()
+{
+    return *config;
+}
+
 void RecentSites::Keep()
 {
     wxLogNull quiet;  // a configuration folder that cannot be written costs only the list

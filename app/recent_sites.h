@@ -1,12 +1,14 @@
 #pragma once
 // The sites last opened or generated, newest first, shown under File > Open Recent and kept
 // between runs in the user's configuration folder ($XDG_CONFIG_HOME/orrelis, or
-// ~/.config/orrelis), under a name without the version so that an update keeps them.
+// ~/.config/orrelis), under a name without the version so that an update keeps them. The
+// window's other state is kept in the same file, through Configuration().
 
 #include <wx/filehistory.h>
 
 #include <memory>
 
+class wxConfigBase;
 class wxFileConfig;
 class wxMenu;
 
@@ -27,8 +29,11 @@ public:
     // Where the list is kept.
     static wxString ConfigurationFile();
 
-private:
+    // The whole configuration, for the window's other state; Keep() writes it to the file.
+    wxConfigBase& Configuration();
     void Keep();
+
+private:
 
     std::unique_ptr<wxFileConfig> config;
     wxFileHistory history;

@@ -1,7 +1,8 @@
-# The window toolkit in two parts. orrelis_wx_base is its base library alone (strings, files,
+# The window toolkit in three parts. orrelis_wx_base is its base library alone (strings, files,
 # the command-line parser): menu/, style/, generator/ and cli/ link only that, so that
 # orrelis-generate runs on a server without any GUI library. orrelis_wx_gui adds the GUI
-# libraries for the window and its controls.
+# libraries for the window and its controls, and orrelis_wx_webview the web view (WebKitGTK)
+# that only the window's Preview needs.
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS base)
 add_library(orrelis_wx_base INTERFACE)
 target_link_libraries(orrelis_wx_base INTERFACE ${wxWidgets_LIBRARIES})
@@ -12,6 +13,10 @@ include(${wxWidgets_USE_FILE})
 include_directories(SYSTEM ${wxWidgets_INCLUDE_DIRS})
 add_library(orrelis_wx_gui INTERFACE)
 target_link_libraries(orrelis_wx_gui INTERFACE ${wxWidgets_LIBRARIES})
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview core base)
+add_library(orrelis_wx_webview INTERFACE)
+target_link_libraries(orrelis_wx_webview INTERFACE ${wxWidgets_LIBRARIES})
 
 # The background images are encoded with the image libraries themselves.
 find_package(PNG REQUIRED)

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make pkg-config libwxgtk3.2-dev libpng-dev libjpeg-dev shared-mime-info)
+packages=(cmake g++ make pkg-config libwxgtk3.2-dev libwxgtk-webview3.2-dev libpng-dev libjpeg-dev shared-mime-info)
 if [ "${1:-run}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev libgtk-3-dev xvfb xauth xdotool chromium
              clang libclang-rt-14-dev valgrind desktop-file-utils

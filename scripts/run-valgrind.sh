@@ -86,8 +86,10 @@ find_window() {
 cd "$work"
 # The program runs in a fresh folder, so the site goes to <folder>/Output. GLib's slice
 # allocator is bypassed so that its pools do not hide or fake leaks; the accessibility bridge
-# is off because no accessibility bus runs here.
-G_SLICE=always-malloc G_DEBUG=gc-friendly NO_AT_BRIDGE=1 \
+# is off because no accessibility bus runs here. A configuration folder of its own keeps the
+# Preview hidden (the user's may say it was shown): its web engine is not ours to check.
+mkdir -p "$work/config"
+XDG_CONFIG_HOME="$work/config" G_SLICE=always-malloc G_DEBUG=gc-friendly NO_AT_BRIDGE=1 \
   valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
     --errors-for-leak-kinds=definite --error-exitcode="$valgrind_status" --num-callers=40 \
     --suppressions="$here/tests/valgrind/system-libraries.supp" --log-file="$report" \

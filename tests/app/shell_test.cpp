@@ -221,22 +221,25 @@ TEST_F(ShellTest, MenusHoldTheirEntriesWithTheLabelsAccelerators)
 {
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->GetMenuCount(), 3u);
+    ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenuLabel(0), "&File");
     EXPECT_EQ(bar->GetMenuLabel(1), "&Edit");
-    EXPECT_EQ(bar->GetMenuLabel(2), "&Info");
+    EXPECT_EQ(bar->GetMenuLabel(2), "&View");
+    EXPECT_EQ(bar->GetMenuLabel(3), "&Info");
     const struct {
         size_t menu;
         size_t position;
         int id;
         const char* label;
-    } entries[] = {{0, 0, ID_OPEN_SITE, "&Open Site...\tCtrl+O"},
-                   {0, 2, ID_GENERATE, "&Generate\tAlt+G"},
-                   {0, 3, ID_EXIT, "&Exit\tAlt+X"},
-                   {1, 0, ID_UNDO, "&Undo\tCtrl+Z"},
-                   {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z"},
-                   {2, 0, ID_HELP, "&Help\tF1"},
-                   {2, 1, ID_ABOUT, "&About...\tAlt+F1"}};
+        wxItemKind kind;
+    } entries[] = {{0, 0, ID_OPEN_SITE, "&Open Site...\tCtrl+O", wxITEM_NORMAL},
+                   {0, 2, ID_GENERATE, "&Generate\tAlt+G", wxITEM_NORMAL},
+                   {0, 3, ID_EXIT, "&Exit\tAlt+X", wxITEM_NORMAL},
+                   {1, 0, ID_UNDO, "&Undo\tCtrl+Z", wxITEM_NORMAL},
+                   {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z", wxITEM_NORMAL},
+                   {2, 0, ID_PREVIEW, "&Preview\tF5", wxITEM_CHECK},
+                   {3, 0, ID_HELP, "&Help\tF1", wxITEM_NORMAL},
+                   {3, 1, ID_ABOUT, "&About...\tAlt+F1", wxITEM_NORMAL}};
     EXPECT_EQ(bar->GetMenu(0)->FindItemByPosition(1)->GetItemLabel(), "Open &Recent");
     EXPECT_NE(bar->GetMenu(0)->FindItemByPosition(1)->GetSubMenu(), nullptr);
     for (const auto& entry : entries) {
@@ -244,7 +247,7 @@ TEST_F(ShellTest, MenusHoldTheirEntriesWithTheLabelsAccelerators)
         const wxMenuItem* item = menu->FindItemByPosition(entry.position);
         EXPECT_EQ(item->GetId(), entry.id);
         EXPECT_EQ(item->GetItemLabel(), entry.label);
-        EXPECT_EQ(item->GetKind(), wxITEM_NORMAL);
+        EXPECT_EQ(item->GetKind(), entry.kind) << entry.label;
     }
 }
 

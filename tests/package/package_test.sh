@@ -98,6 +98,12 @@ gui_in_closure="$(grep -E "$gui_packages" <<<"$closure" || true)"
 
 check_control "$window_deb" orrelis
 expect_library_package orrelis libwx_gtk3u_core-3.2.so.0
+# The Preview's web view is a hard dependency of the window (and of nothing else).
+expect_library_package orrelis libwx_gtk3u_webview-3.2.so.0
+webview_owner="$(library_owner libwx_gtk3u_webview-3.2.so.0)"
+if [ -n "$webview_owner" ] && depends_names "$generate_depends" | grep -qxF "$webview_owner"; then
+  fail "orrelis-generate: Depends names the web view package $webview_owner"
+fi
 grep -qF "orrelis-generate (= $version)" <<<"$depends" \
   || fail "orrelis: Depends does not name orrelis-generate (= $version): '$depends'"
 
