@@ -21,7 +21,8 @@ const toggleOf = (id) => `[aria-controls="${id}"]`;
 
 // In the page: the boxes of every link and toggle that shows, relative to the viewport.
 function shownBoxesInPage() {
-  return [...document.querySelectorAll('#orrelis-nav a, #orrelis-nav button')].filter((element) => element.checkVisibility())
+  // The skip link stands out of view until it has the focus.
+  return [...document.querySelectorAll('#orrelis-menu a, #orrelis-nav button')].filter((element) => element.checkVisibility())
     .map((element) => {
       const box = element.getBoundingClientRect();
       return { name: element.textContent || element.getAttribute('aria-controls'), left: box.left, right: box.right, width: box.width };
@@ -100,8 +101,8 @@ describe('the modern page on phones', () => {
       const page = await context.newPage();
       await page.goto(sites.url('default'));
       await page.locator('#orrelis-menu-button').tap();
-      await page.locator(toggleOf('s1')).tap();
-      await page.locator(toggleOf('s3')).tap();
+      await page.locator(toggleOf('orrelis-s1')).tap();
+      await page.locator(toggleOf('orrelis-s3')).tap();
       const file = target ? path.join(target, `modern-menu-${viewport.width}x${viewport.height}.png`) : undefined;
       if (file) mkdirSync(target, { recursive: true });
       const picture = await page.screenshot({ ...(file ? { path: file } : {}), animations: 'disabled' });
@@ -112,7 +113,7 @@ describe('the modern page on phones', () => {
       const page = await browser.newPage({ viewport: { width: 760, height: 330 } });
       await page.goto(sites.url('default'));
       for (const href of ['index.html', 'articles.html', 'menus.html']) await page.locator(`#orrelis-menu a[href="${href}"]`).hover();
-      await waitForOpen(page, ['s1', 's3', 's5']);
+      await waitForOpen(page, ['orrelis-s1', 'orrelis-s3', 'orrelis-s5']);
       await page.screenshot({ path: path.join(target, 'modern-menu-desktop.png'), animations: 'disabled' });
       await page.close();
     }
@@ -137,6 +138,10 @@ describe('the modern page without JavaScript', () => {
         const context = await browser.newContext({ viewport, javaScriptEnabled: false });
         const page = await context.newPage();
         await page.goto(sites.url(layout));
+        // The first stop is the skip link, shown while it has the focus.
+        await page.keyboard.press('Tab');
+        assert.deepEqual(await focused(page), { other: 'orrelis-skip' });
+        assert.ok(await page.locator('#orrelis-skip').evaluate(isShownInPage), 'the focused skip link is not shown');
         const reached = [];
         for (let count = 0; count < 40 && reached.length < DEFAULT_LINKS.length; count += 1) {
           await page.keyboard.press('Tab');
@@ -341,19 +346,19 @@ describe('forced colours and reduced motion', () => {
     const page = await browser.newPage({ viewport: DESKTOP });
     await page.emulateMedia({ forcedColors: 'active' });
     await page.goto(sites.url('default'));
-    await page.locator(toggleOf('s9')).focus();
+    await page.locator(toggleOf('orrelis-s9')).focus();
     await page.keyboard.press('Enter');
     const styles = await page.evaluate(() => {
       // The arrow turns in a transition: read where it ends, not where a busy machine caught it.
       for (const animation of document.getAnimations()) animation.finish();
       const style = (element, pseudo) => getComputedStyle(element, pseudo);
-      const open = document.querySelector('[aria-controls="s9"]');
-      const closed = document.querySelector('[aria-controls="s1"]');
+      const open = document.querySelector('[aria-controls="orrelis-s9"]');
+      const closed = document.querySelector('[aria-controls="orrelis-s1"]');
       return {
         focusOutline: [style(open).outlineStyle, parseFloat(style(open).outlineWidth)],
         openArrow: style(open, '::after').transform,
         closedArrow: style(closed, '::after').transform,
-        openOutline: style(document.querySelector('[aria-controls="s1"]')).outlineStyle,
+        openOutline: style(document.querySelector('[aria-controls="orrelis-s1"]')).outlineStyle,
         arrowBorder: style(open, '::after').borderRightStyle,
       };
     });
@@ -361,8 +366,8 @@ describe('forced colours and reduced motion', () => {
     assert.ok(styles.focusOutline[1] >= 2, `focus outline ${styles.focusOutline[1]} px`);
     assert.notEqual(styles.openArrow, styles.closedArrow, 'the open toggle looks like the closed one');
     assert.equal(styles.arrowBorder, 'solid', 'the arrow is drawn in a border, which forced colours keep');
-    await page.locator(toggleOf('s9')).blur();
-    assert.equal(await page.locator(toggleOf('s9')).evaluate((b) => getComputedStyle(b).outlineStyle), 'dashed',
+    await page.locator(toggleOf('orrelis-s9')).blur();
+    assert.equal(await page.locator(toggleOf('orrelis-s9')).evaluate((b) => getComputedStyle(b).outlineStyle), 'dashed',
       'the open toggle is outlined');
     await page.close();
   });
@@ -372,7 +377,7 @@ describe('forced colours and reduced motion', () => {
       const page = await browser.newPage({ viewport: DESKTOP });
       await page.emulateMedia({ reducedMotion });
       await page.goto(sites.url('default'));
-      const duration = await page.locator(toggleOf('s1')).evaluate((b) => getComputedStyle(b, '::after').transitionDuration);
+      const duration = await page.locator(toggleOf('orrelis-s1')).evaluate((b) => getComputedStyle(b, '::after').transitionDuration);
       assert.equal(duration, expected, reducedMotion);
       await page.close();
     }

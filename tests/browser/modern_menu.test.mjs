@@ -1,7 +1,8 @@
 // The modern menu by keyboard, mouse, touch and pen, as tables of cases like the classic
 // style's tests: toggles follow the disclosure pattern, every link is reached by Tab with Enter
 // on the toggles on the way, Tab and Shift+Tab stop on the same controls, Escape closes only
-// the innermost sub-menu (also one that hover opened), a sub-menu stays open for the close
+// the innermost sub-menu (with the focus elsewhere, those hover opened, keeping the focus), the
+// focus never falls to the page when a sub-menu closes, a sub-menu stays open for the close
 // delay so a diagonal move reaches it, a click keeps a sub-menu that hover has just opened,
 // touch and pen never open by hover, and every link navigates on the first tap or click.
 import { after, before, describe, test } from 'node:test';
@@ -34,7 +35,7 @@ const PRO_AND_CON = 15;
 const OPEN_SOURCE_OVERVIEW = 16;
 const FUTURE = 18;
 const LINKS = 19;
-const list = (index) => `s${index + 1}`;
+const list = (index) => `orrelis-s${index + 1}`;
 const link = (page, index) => page.locator('#orrelis-menu a').nth(index);
 const toggle = (page, index) => page.locator(`[aria-controls="${list(index)}"]`);
 const describeLink = (index) => `${DEFAULT_LINKS[index].title} (link ${index})`;
@@ -115,6 +116,9 @@ for (const layout of LAYOUTS) {
       await reload();
       await page.keyboard.press('Tab');
       assert.equal(await stopName(page), 'before-menu');
+      // The menu's first stop is its skip link.
+      await page.keyboard.press('Tab');
+      assert.equal(await stopName(page), 'orrelis-skip');
       const reached = [];
       for (let count = 0; count < 80 && reached.length < DEFAULT_LINKS.length; count += 1) {
         await page.keyboard.press('Tab');
@@ -194,16 +198,16 @@ for (const layout of LAYOUTS) {
       });
     }
 
-    test('Escape closes a sub-menu that hover opened and focuses its toggle', async () => {
+    // With the focus in the page's content, Escape closes what hover opened and leaves the
+    // focus where it is.
+    test('Escape closes sub-menus that hover opened and keeps the focus in the content', async () => {
       await reload();
+      await page.locator('main').focus();
       await hoverPath(page, [HOME, ARTICLES, CSS_MENUS]);
       await waitForOpen(page, [list(HOME), list(ARTICLES), list(CSS_MENUS)]);
       await page.keyboard.press('Escape');
-      await waitForOpen(page, [list(HOME), list(ARTICLES)]);
-      assert.deepEqual(await focused(page), { toggle: list(CSS_MENUS) });
-      await page.keyboard.press('Escape');
-      await waitForOpen(page, [list(HOME)]);
-      assert.deepEqual(await focused(page), { toggle: list(ARTICLES) });
+      await waitForOpen(page, []);
+      assert.deepEqual(await focused(page), { other: 'content' });
     });
 
     test('Enter on a link follows it at once', async () => {
@@ -318,6 +322,22 @@ for (const layout of LAYOUTS) {
       await waitForOpen(page, [list(OPEN_SOURCE)]);
       await page.mouse.click(OUTSIDE.x, OUTSIDE.y);
       await waitForOpen(page, []);
+    });
+
+    // Keyboard focus in an open sub-menu, then the pointer crosses another top entry: the
+    // sub-menu may close, but the focus goes to its toggle, never to the page.
+    test('the focus stays on a visible control when the pointer closes the sub-menu that holds it', async () => {
+      await reload();
+      await toggle(page, HOME).focus();
+      await page.keyboard.press('Enter');
+      await page.keyboard.press('Tab');
+      assert.deepEqual(await focused(page), { link: HOME + 1 });
+      await link(page, COMPANY).hover();
+      await waitForOpen(page, [list(COMPANY)]);
+      const at = await focused(page);
+      assert.notEqual(at.other, 'BODY', 'the focus fell to the page');
+      assert.ok(await page.evaluate(() => document.activeElement.checkVisibility()), `focused ${JSON.stringify(at)} is hidden`);
+      assert.deepEqual(at, { toggle: list(HOME) });
     });
 
     test('each link follows on the first click', async () => {

@@ -90,7 +90,7 @@ export function menuModelInPage() {
     const item = link.closest('li');
     const toggle = item.querySelector(':scope > button');
     let depth = 0;
-    for (let list = item.parentElement; list.id !== 'menu'; list = list.parentElement.closest('ul')) depth += 1;
+    for (let list = item.parentElement; list.id !== 'orrelis-menu'; list = list.parentElement.closest('ul')) depth += 1;
     return {
       title: link.textContent,
       href: link.getAttribute('href'),
