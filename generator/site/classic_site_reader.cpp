@@ -31,16 +31,6 @@ const SiteFile kCheckedFiles[] = {
 
 const char kFontFamilyStart[] = "font-family:";
 
-SiteReading Failed(SiteFile file, ReadProblem problem)
-{
-    return FailedReading(SiteFileName(file), std::move(problem));
-}
-
-SiteReading Failed(SiteFile file, const std::string& reason)
-{
-    return FailedReading(SiteFileName(file), reason);
-}
-
 // Loads one file; a file that cannot be loaded is a problem named by the file.
 std::optional<SiteReading> Load(const SiteFileLoader& load, SiteFile file, std::string& bytes)
 {
@@ -49,7 +39,7 @@ std::optional<SiteReading> Load(const SiteFileLoader& load, SiteFile file, std::
         bytes = std::move(loaded.bytes);
         return std::nullopt;
     }
-    return Failed(file, CannotBeRead(*loaded.problem));
+    return FailedReading(SiteFileName(file), CannotBeRead(*loaded.problem));
 }
 
 std::string ColourWords(const RgbColour& colour)
@@ -67,9 +57,9 @@ std::optional<SiteReading> ReadBackground(const SiteFileLoader& load, const Back
         return failed;
     const ColourReading png = ReadPngBackground(bytes, settings.transparency);
     if (png.problem)
-        return Failed(source.png, *png.problem);
+        return FailedReading(SiteFileName(source.png), *png.problem);
     if (EncodeBackgroundImage(png.colour, ImageFormat::Png, settings.transparency) != bytes)
-        return Failed(source.png, "holds " + ColourWords(png.colour) +
+        return FailedReading(SiteFileName(source.png), "holds " + ColourWords(png.colour) +
                                       ", but not in the bytes that Orrelis writes for it (saved by another program)");
     settings.*source.colour = png.colour;
     return std::nullopt;
@@ -83,9 +73,9 @@ std::optional<SiteReading> CheckWrittenAgain(SiteFile file, const std::string& b
         return std::nullopt;
     for (const BackgroundSource& source : kBackgrounds)
         if (file == source.jpeg)
-            return Failed(file, "not the image that Orrelis writes for " + ColourWords(settings.*source.colour) +
+            return FailedReading(SiteFileName(file), "not the image that Orrelis writes for " + ColourWords(settings.*source.colour) +
                                     " of " + SiteFileName(source.png));
-    return Failed(file, *FirstDifference(bytes, expected));
+    return FailedReading(SiteFileName(file), *FirstDifference(bytes, expected));
 }
 
 }  // namespace
@@ -97,21 +87,16 @@ SiteReading ReadSiteWithPage(std::string_view pageBytes, const SiteFileLoader& l
 {
     PageReading page = ReadIndexPage(pageBytes);
     if (page.problem)
-        return Failed(SiteFile::IndexPage, *page.problem);
+        return FailedReading(SiteFileName(SiteFile::IndexPage), *page.problem);
 
     std::string bytes;
     if (std::optional<SiteReading> failed = Load(load, SiteFile::StyleSheet, bytes))
         return std::move(*failed);
     StyleSheetReading sheet = ReadStyleSheet(bytes);
     if (sheet.problem)
-        return Failed(SiteFile::StyleSheet, *sheet.problem);
-    // A family that a run refuses to write cannot be written again.
-    if (const std::optional<std::string> refused = FontFamilyProblem(sheet.settings.fontFamily)) {
-        ReadProblem problem;
-        problem.line = LineAt(bytes, bytes.find(kFontFamilyStart));
-        problem.reason = "its font family cannot be written again: " + *refused + "; " + kFontFamilyRule;
-        return Failed(SiteFile::StyleSheet, problem);
-    }
+        return FailedReading(SiteFileName(SiteFile::StyleSheet), *sheet.problem);
+    if (std::optional<ReadProblem> refused = FontFamilyNotWrittenAgain(bytes, kFontFamilyStart, sheet.settings))
+        return FailedReading(SiteFileName(SiteFile::StyleSheet), std::move(*refused));
 
     SiteReading site;
     site.settings = sheet.settings;

@@ -13,34 +13,27 @@
 
 SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& load)
 {
-    const auto failed = [](ModernSiteFile file, ReadProblem problem) {
-        return FailedReading(ModernSiteFileName(file), std::move(problem));
-    };
-
     ModernPageReading pageReading = ReadModernPage(page);
     if (pageReading.problem)
-        return failed(ModernSiteFile::IndexPage, *pageReading.problem);
+        return FailedReading(ModernSiteFileName(ModernSiteFile::IndexPage), *pageReading.problem);
 
     FileBytes file = load(ModernSiteFileName(ModernSiteFile::StyleSheet));
     if (file.problem)
-        return failed(ModernSiteFile::StyleSheet, CannotBeRead(*file.problem));
+        return FailedReading(ModernSiteFileName(ModernSiteFile::StyleSheet), CannotBeRead(*file.problem));
     std::string bytes = std::move(file.bytes);
     const StyleSheetReading sheet = ReadModernStyleSheet(bytes, pageReading.entries);
     if (sheet.problem)
-        return failed(ModernSiteFile::StyleSheet, *sheet.problem);
-    // A family that a run refuses to write cannot be written again.
-    if (const std::optional<std::string> refused = FontFamilyProblem(sheet.settings.fontFamily)) {
-        ReadProblem problem = ProblemOnLine(bytes, bytes.find(std::string(kModernPropertyPrefix) + "font:"), "its font family cannot be written again: " +
-                                                                              *refused + "; " + kFontFamilyRule);
-        return failed(ModernSiteFile::StyleSheet, problem);
-    }
+        return FailedReading(ModernSiteFileName(ModernSiteFile::StyleSheet), *sheet.problem);
+    if (std::optional<ReadProblem> refused =
+            FontFamilyNotWrittenAgain(bytes, std::string(kModernPropertyPrefix) + "font:", sheet.settings))
+        return FailedReading(ModernSiteFileName(ModernSiteFile::StyleSheet), std::move(*refused));
 
     file = load(ModernSiteFileName(ModernSiteFile::Script));
     if (file.problem)
-        return failed(ModernSiteFile::Script, CannotBeRead(*file.problem));
+        return FailedReading(ModernSiteFileName(ModernSiteFile::Script), CannotBeRead(*file.problem));
     bytes = std::move(file.bytes);
     if (std::optional<ReadProblem> problem = FirstDifference(bytes, ModernScriptText()))
-        return failed(ModernSiteFile::Script, *problem);
+        return FailedReading(ModernSiteFileName(ModernSiteFile::Script), *problem);
 
     SiteReading site;
     site.settings = sheet.settings;
@@ -48,7 +41,7 @@ SiteReading ReadModernSite(std::string_view page, const NamedSiteFileLoader& loa
     // The page places a vertical menu by the sheet's item width: the two must agree.
     if (std::optional<ReadProblem> problem =
             FirstDifference(page, BuildModernPage(ViewEntries(pageReading.entries), site.settings)))
-        return failed(ModernSiteFile::IndexPage, *problem);
+        return FailedReading(ModernSiteFileName(ModernSiteFile::IndexPage), *problem);
     site.entries = std::move(pageReading.entries);
     return site;
 }

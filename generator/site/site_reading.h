@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generator/base/read_problem.h"
@@ -27,3 +28,8 @@ SiteReading FailedReading(const char* fileName, ReadProblem problem);
 SiteReading FailedReading(const char* fileName, const std::string& reason);
 // "cannot be read (why)", the problem of a file that could not be loaded.
 ReadProblem CannotBeRead(const std::string& why);
+
+// A family that a run refuses to write cannot be written again: the problem on the style
+// sheet's line where `familyStart` stands, or none.
+std::optional<ReadProblem> FontFamilyNotWrittenAgain(std::string_view sheet, std::string_view familyStart,
+                                                     const StyleSettings& settings);
