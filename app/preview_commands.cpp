@@ -2,6 +2,7 @@
 // (a session that never asks for it loads no web engine), follows every recorded or restored
 // state, and its close box only hides it.
 #include "app/main_frame.h"
+#include "generator/site/page_styles.h"
 #include "app/command_ids.h"
 #include "app/preview_frame.h"
 #include "app/preview_placement.h"
@@ -62,10 +63,17 @@ void MainFrame::UpdatePreview()
 
 void MainFrame::SelectEntryOfLink(int linkIndex)
 {
-    if (linkIndex < 0 || linkIndex >= static_cast<int>(itemList->GetCount()))
+    // The page leaves out entries it cannot place: its links are the written entries'.
+    const EditorState state = CurrentState();
+    const std::vector<bool> written =
+        PageStyleOf(state.settings.pageStyle).writtenEntries(ViewItemLines(state.lines));
+    for (size_t entry = 0; entry < written.size(); ++entry) {
+        if (!written[entry] || linkIndex-- != 0)
+            continue;
+        itemList->SetSelection(static_cast<int>(entry));
+        RecordChange("Change");
         return;
-    itemList->SetSelection(linkIndex);
-    RecordChange("Change");
+    }
 }
 
 void MainFrame::KeepPreviewPlacement()

@@ -41,11 +41,11 @@ const int kRedrawDelayMs = 150;
 // A click on a link of the menu posts the link's position among the menu's links and goes
 // nowhere; the menu's own buttons (the modern page's sub-menu toggles) are left alone.
 const char kLinkClickScript[] = R"(document.addEventListener('click', function (event) {
-  var link = event.target && event.target.closest ? event.target.closest('#menu a') : null;
+  var link = event.target && event.target.closest ? event.target.closest('#menu a, #orrelis-menu a') : null;
   if (!link) return;
   event.preventDefault();
   event.stopPropagation();
-  var links = Array.prototype.slice.call(document.querySelectorAll('#menu a'));
+  var links = Array.prototype.slice.call(document.querySelectorAll('#menu a, #orrelis-menu a'));
   var index = String(links.indexOf(link));
   if (window.orrelisPreview && window.orrelisPreview.postMessage)
     window.orrelisPreview.postMessage(index);

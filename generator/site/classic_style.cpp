@@ -96,6 +96,7 @@ const PageStyleDescription& ClassicPageStyle()
         ReadClassicSite,
         LineFindings,
         EntryFindings,
+        ClassicWrittenEntries,
         SettingFindings,
     };
     return description;

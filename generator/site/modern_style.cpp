@@ -87,6 +87,7 @@ const PageStyleDescription& ModernPageStyle()
         ReadEitherForm,
         LineFindings,
         EntryFindings,
+        ModernWrittenEntries,
         SettingFindings,
     };
     return description;

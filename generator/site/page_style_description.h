@@ -51,6 +51,8 @@ struct PageStyleDescription {
     std::vector<MenuFinding> (*lineFindings)(const std::vector<std::string_view>& lines, FindingDepth depth);
     // The same for entries read from a site, which are written as they are, never as lines.
     std::vector<MenuFinding> (*entryFindings)(const ItemLineViews& entries, FindingDepth depth);
+    // Which entries the page writes, in entry order: its links are those entries' links.
+    std::vector<bool> (*writtenEntries)(const ItemLineViews& entries);
     // Settings that write a page people cannot use well, each naming its option.
     std::vector<std::string> (*settingFindings)(const ItemLineViews& entries, const StyleSettings& settings);
 };

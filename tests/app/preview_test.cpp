@@ -88,7 +88,7 @@ protected:
     // The texts of the page's menu links, one a line.
     std::string PreviewLinkTitles()
     {
-        return Script("Array.prototype.map.call(document.querySelectorAll('#menu a'), "
+        return Script("Array.prototype.map.call(document.querySelectorAll('#menu a, #orrelis-menu a'), "
                       "function (a) { return a.textContent; }).join('\\n')");
     }
 
@@ -153,11 +153,11 @@ TEST_F(PreviewTest, MenuColourChosenInTheDialogReachesThePreviewsLinksAndScreen)
     const RgbColour chosen{200, 0, 0};
     ChooseMenuColour(chosen);
     DrawNow();
-    const std::string background = Script("getComputedStyle(document.querySelector('#menu a')).backgroundColor");
+    const std::string background = Script("getComputedStyle(document.querySelector('#menu a, #orrelis-menu a')).backgroundColor");
     EXPECT_NE(background.find("200, 0, 0"), std::string::npos) << background;
 
     // And the screen shows it: a spot inside the first link, beside its text.
-    const std::string box = Script("var r = document.querySelector('#menu a').getBoundingClientRect();"
+    const std::string box = Script("var r = document.querySelector('#menu a, #orrelis-menu a').getBoundingClientRect();"
                                    "Math.round(r.left + 3) + ',' + Math.round(r.top + r.height / 2)");
     long x = 0, y = 0;
     ASSERT_TRUE(wxString(box).BeforeFirst(',').ToLong(&x) && wxString(box).AfterFirst(',').ToLong(&y)) << box;
@@ -207,7 +207,7 @@ TEST_F(PreviewTest, ThreeQuickChangesAreDrawnOnce)
     EXPECT_TRUE(preview->GetRedrawTimer().IsRunning());
     DrawNow();
     EXPECT_EQ(preview->RedrawCount(), redraws + 1);
-    EXPECT_NE(Script("getComputedStyle(document.querySelector('#menu a')).backgroundColor").find("70, 80, 90"),
+    EXPECT_NE(Script("getComputedStyle(document.querySelector('#menu a, #orrelis-menu a')).backgroundColor").find("70, 80, 90"),
               std::string::npos);
 }
 
@@ -218,7 +218,7 @@ TEST_F(PreviewTest, ClickOnAMenuLinkSelectsItsEntryAndStaysOnThePage)
     const int entry = 8;
     ASSERT_EQ(ParseItemLine(ListLines()[entry]).title, "Company");
     frame->GetItemList()->SetSelection(0);
-    const std::string box = Script("var r = document.querySelectorAll('#menu a')[8].getBoundingClientRect();"
+    const std::string box = Script("var r = document.querySelectorAll('#menu a, #orrelis-menu a')[8].getBoundingClientRect();"
                                    "Math.round(r.left + r.width / 2) + ',' + Math.round(r.top + r.height / 2)");
     long x = 0, y = 0;
     ASSERT_TRUE(wxString(box).BeforeFirst(',').ToLong(&x) && wxString(box).AfterFirst(',').ToLong(&y)) << box;
@@ -236,6 +236,21 @@ TEST_F(PreviewTest, ClickOnAMenuLinkSelectsItsEntryAndStaysOnThePage)
     EXPECT_EQ(wxString(address), preview->PageAddress());
 }
 
+// The page leaves out an entry it cannot place: a link's place among the page's links is not
+// its entry's place in the list, and the click still selects its own entry.
+TEST_F(PreviewTest, ClickOnALinkAfterALeftOutEntrySelectsItsOwnEntry)
+{
+    wxListBox* list = frame->GetItemList();
+    const wxString lines[] = {"Top|top.html", "++Lost|lost.html", "Next|next.html"};
+    list->Set(3, lines);
+    // The modern page, whose lists stay whole around an entry it leaves out.
+    frame->GetPageStyleChoice()->SetSelection(1);
+    ShowPreview();
+    ASSERT_EQ(PreviewLinkTitles(), "Top\nNext");
+    Script("document.querySelectorAll('#menu a, #orrelis-menu a')[1].click(); 'clicked'");
+    EXPECT_TRUE(WaitFor([&] { return list->GetSelection() == 2; }, kPageTimeoutMs)) << "selection is " << list->GetSelection();
+}
+
 TEST_F(PreviewTest, SwitchingThePageStyleSwitchesThePreview)
 {
     ShowPreview();
@@ -247,7 +262,7 @@ TEST_F(PreviewTest, SwitchingThePageStyleSwitchesThePreview)
         SCOPED_TRACE(style.menuHolder);
         ChoosePageStyle(style.selection);
         DrawNow();
-        EXPECT_EQ(Script("document.getElementById('navi').tagName"), style.menuHolder);
+        EXPECT_EQ(Script("(document.getElementById('orrelis-nav') || document.getElementById('navi')).tagName"), style.menuHolder);
         EXPECT_EQ(PreviewLinkTitles(), ListTitles());
     }
 }
