@@ -70,6 +70,17 @@ const char* MimeTypeOf(const wxString& name)
     return "application/octet-stream";
 }
 
+// The ids of the sub-menus whose toggles say they are open, in page order (outer before inner),
+// separated by blanks; ids hold letters, digits and hyphens only.
+const char kOpenSubMenusScript[] =
+    "Array.prototype.map.call(document.querySelectorAll('#orrelis-menu button[aria-expanded=true]'),"
+    " function (b) { return b.getAttribute('aria-controls').replace(/[^A-Za-z0-9-]/g, ''); }).join(' ')";
+// Clicks the toggles of those sub-menus that are still there and closed, outer ones first.
+const char kReopenSubMenusScript[] =
+    "'%s'.split(' ').forEach(function (id) {"
+    " var b = document.querySelector('#orrelis-menu button[aria-controls=\"' + id + '\"]');"
+    " if (b && b.getAttribute('aria-expanded') !== 'true') b.click(); }); 'reopened'";
+
 // The scroll position as "x,y" in whole pixels, or empty when the text is not one.
 wxString ScrollPosition(const wxString& text)
 {
@@ -265,6 +276,10 @@ void PreviewFrame::Redraw()
     wxString scroll;
     if (!pageAddress.empty() && webView->RunScript("window.scrollX + ',' + window.scrollY", &scroll))
         scrollBeforeRedraw = ScrollPosition(scroll);
+    // The modern menu's open sub-menus, outermost first, to be opened again where they still are.
+    openBeforeRedraw.clear();
+    if (!pageAddress.empty())
+        webView->RunScript(kOpenSubMenusScript, &openBeforeRedraw);
     ++redrawCount;
     pageAddress = wxString::Format("%s%d/%s", SiteRootOf(scheme), redrawCount, kPageFile);
     webView->LoadURL(pageAddress);
@@ -286,6 +301,9 @@ void PreviewFrame::OnLoaded(wxWebViewEvent& event)
 {
     if (event.GetURL() != pageAddress || failed)
         return;
+    if (!openBeforeRedraw.empty())
+        webView->RunScript(wxString::Format(kReopenSubMenusScript, openBeforeRedraw));
+    openBeforeRedraw.clear();
     if (!scrollBeforeRedraw.empty() && scrollBeforeRedraw != "0,0")
         webView->RunScript("window.scrollTo(" + scrollBeforeRedraw + ")");
     scrollBeforeRedraw.clear();

@@ -90,5 +90,6 @@ private:
     wxString pageAddress;
     // The scroll position of the page before the redraw, put back once the new one loaded.
     wxString scrollBeforeRedraw;
+    wxString openBeforeRedraw;  // the open sub-menus' ids before a redraw, blank-separated
     wxString browserCopyFolder;
 };

@@ -299,6 +299,22 @@ TEST_F(PreviewTest, ARedrawKeepsTheScrollPosition)
     EXPECT_EQ(Script("String(window.scrollY)"), "60");
 }
 
+TEST_F(PreviewTest, ARedrawKeepsTheOpenSubMenus)
+{
+    frame->GetPageStyleChoice()->SetSelection(1);
+    ShowPreview();
+    const wxString openScript =
+        "Array.prototype.map.call(document.querySelectorAll('#orrelis-menu button[aria-expanded=true]'),"
+        " function (b) { return b.getAttribute('aria-controls'); }).join(' ')";
+    Script("document.querySelector('[aria-controls=\"orrelis-s9\"]').click();"
+           "document.querySelector('[aria-controls=\"orrelis-s11\"]').click(); 'opened'");
+    ASSERT_EQ(Script(openScript), "orrelis-s9 orrelis-s11");
+    ChooseMenuColour(RgbColour{1, 2, 3});
+    DrawNow();
+    EXPECT_TRUE(WaitFor([&] { return Script(openScript) == "orrelis-s9 orrelis-s11"; }, kPageTimeoutMs))
+        << Script(openScript);
+}
+
 TEST_F(PreviewTest, PlaceAndShowingAreKeptWhenTheWindowCloses)
 {
     ShowPreview();
