@@ -7,7 +7,9 @@
 #     entry beyond the default menu's run at 10,000 and at 100,000 entries: close figures show
 #     that the time grows linearly;
 #   - 1,000,000 entries, and one line of 100 MB of NUL bytes (the worst case of a legal menu),
-#     in either page style: generate's peak memory / the menu file's size (target: at most 4).
+#     in either page style: generate's peak memory / the menu file's size (target: at most 4);
+#   - the window's Preview: the time from the last of quick changes until it shows them
+#     (target: at most 300 ms), under a virtual display.
 # A figure, not a test: run it on a quiet machine after the test command has built build/.
 #   bash scripts/bench-generate.sh [BUILD-DIR]
 set -euo pipefail
@@ -99,3 +101,8 @@ nul_classic, nul_modern, nul = int(sys.argv[9]) * 1024, int(sys.argv[10]) * 1024
 print(f"one line of NUL bytes:     peak memory {nul_classic / 1e6:.1f} MB classic, {nul_modern / 1e6:.1f} MB modern, "
       f"menu file {nul / 1e6:.1f} MB, ratios {nul_classic / nul:.2f} and {nul_modern / nul:.2f} (target <= 4)")
 PY
+
+preview="$build/tests/benchmarks/orrelis_preview_benchmark"
+if [ -x "$preview" ] && command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$preview" 2>/dev/null
+fi
