@@ -1,8 +1,11 @@
 #include "generator/page/current_page.h"
 
 #include "generator/base/site_files.h"
+#include "generator/page/html_text.h"
 
 namespace {
+
+constexpr size_t kLongestName = 255;
 
 int HexValue(char character)
 {
@@ -81,6 +84,9 @@ std::optional<std::string> LinkedSitePath(std::string_view link, std::string_vie
     const std::vector<std::string_view> segments = Segments(path);
     std::string file;
     for (size_t at = 0; at < segments.size(); ++at) {
+        // No file or folder name is longer than NAME_MAX bytes, each written as at most three.
+        if (segments[at].size() > 3 * kLongestName)
+            return std::nullopt;
         const std::string segment = PercentDecoded(segments[at]);
         const bool last = at + 1 == segments.size();
         if (segment == "..") {
@@ -107,14 +113,13 @@ std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, std
 {
     for (size_t index = 0; index < entries.size(); ++index) {
         const MenuText& link = entries[index].link;
-        std::string utf8;
-        link.ForEachCharacter([&utf8](std::string_view run) { utf8.append(run); },
-                              [&utf8](char32_t code) {
-                                  wxString one;
-                                  one << wxUniChar(code);
-                                  utf8 += one.utf8_string();
-                              });
-        const std::optional<std::string> path = LinkedSitePath(utf8, fromFolder, roots);
+        // A menu file's links are UTF-8 already; only the window's are converted.
+        std::string converted;
+        if (link.IsWide())
+            link.ForEachCharacter([&converted](std::string_view run) { converted.append(run); },
+                                  [&converted](char32_t code) { AppendUtf8(converted, code); });
+        const std::optional<std::string> path =
+            LinkedSitePath(link.IsWide() ? std::string_view(converted) : link.Utf8View(), fromFolder, roots);
         if (path && *path == pagePath)
             return index;
     }
