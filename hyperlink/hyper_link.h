@@ -45,6 +45,11 @@ public:
     const wxColour& GetVisitedColour() const { return visitedColour; }
 
 protected:
+#ifdef __WXGTK__
+    // A link names no other control: the toolkit would make it the label of the next focusable
+    // control (the log box), and a screen reader would read that control by the link's text.
+    bool GTKWidgetNeedsMnemonic() const override { return false; }
+#endif
     void OnEnterWindow(wxMouseEvent& event);
     void OnLeaveWindow(wxMouseEvent& event);
     void OnLeftClick(wxMouseEvent& event);

@@ -337,10 +337,10 @@ class ScreenReaderAndKeyboardTest(OrrelisTestCase):
             if previous == ("toggle button", "CSS-Styling"):
                 break
             reached.append(previous)
+        # The log box is a stop too, read-only, so its lines can be read from the keyboard.
         for stop in (("toggle button", "Menu-Items"), ("toggle button", "Generate..."),
-                     ("link", "View generated Menu"), ("push button", "Generate")):
+                     ("link", "View generated Menu"), ("push button", "Generate"), ("text", "Log")):
             self.assertIn(stop, reached)
-        self.assertNotIn(("text", "Log"), reached)
 
         items = program.control("toggle button", "Menu-Items")
         add_item = program.control("push button", "Add Item")
