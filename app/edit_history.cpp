@@ -56,4 +56,7 @@ void MainFrame::WatchSettingChanges()
     itemList->Bind(wxEVT_CONTEXT_MENU, &MainFrame::OnItemListContextMenu, this);
     itemList->Bind(wxEVT_KEY_DOWN, &MainFrame::OnItemListKey, this);
     itemList->Bind(wxEVT_LISTBOX_DCLICK, &MainFrame::OnItemListDoubleClick, this);
+    itemList->Bind(wxEVT_LEFT_DOWN, &MainFrame::OnItemListMouseDown, this);
+    itemList->Bind(wxEVT_MOTION, &MainFrame::OnItemListMouseMove, this);
+    itemList->Bind(wxEVT_LEFT_UP, &MainFrame::OnItemListMouseUp, this);
 }

@@ -33,9 +33,18 @@ class SiteRun;
 class wxTreeMultiCtrl;
 struct wxTreeMultiPlacement;
 
+// The window's size when nothing else was kept, and the item list's size at that window size
+// and below; a larger window gives the list its extra height.
+inline const wxSize kDefaultWindowSize(500, 530);
+inline const wxSize kItemListSize(290, 290);
+
+// Where the window opens when a size and place were kept from the last run: at the kept place,
+// or at the place the command line gave (the kept size and maximised state apply either way).
+enum class StartPlace { Kept, Given };
+
 class MainFrame : public wxFrame {
 public:
-    MainFrame(const wxString& title, int x, int y);
+    MainFrame(const wxString& title, int x, int y, StartPlace startPlace = StartPlace::Kept);
     ~MainFrame() override;
 
     // Every value a run writes, read from the controls and the chosen colours right now.
@@ -73,6 +82,8 @@ public:
     PreviewFrame* GetPreview() const { return preview; }
     // Shows or hides the Preview window (View > Preview); it is made on its first showing.
     void ShowPreview(bool show);
+    // The window's size and place when not maximised (at the start: where it is asked to open).
+    wxRect GetNormalRect() const { return normalRect; }
     // Whether the entries or settings differ from what was last generated or opened.
     bool HasUngeneratedChanges() const;
 
@@ -107,6 +118,15 @@ private:
     // The Undo and Redo entries name the steps they would take, and are off without one.
     void ShowUndoSteps();
 
+    // Takes the size, place and maximised state kept from the last run, if any.
+    void RestoreKeptPlacement(const wxPoint& givenPlace, StartPlace startPlace);
+    void KeepWindowPlacement();
+    // Remembers the size and place while not maximised, and gives the item list the height the
+    // window has beyond its default size.
+    void OnWindowSize(wxSizeEvent& event);
+    void OnWindowMove(wxMoveEvent& event);
+    void FitItemListToWindow();
+
     void OnExitCommand(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnHelp(wxCommandEvent& event);
@@ -138,6 +158,13 @@ private:
     // Runs the item command `id` as its menu entry would.
     void RunItemCommand(int id);
     void OnItemListContextMenu(wxContextMenuEvent& event);
+    // A row dragged with the pointer moves with its sub-tree (see MoveEntryBefore).
+    void OnItemListMouseDown(wxMouseEvent& event);
+    void OnItemListMouseMove(wxMouseEvent& event);
+    void OnItemListMouseUp(wxMouseEvent& event);
+    // The row a drag at this list position lands before: the row count below the last row,
+    // wxNOT_FOUND outside the list.
+    int ItemListDropPlace(const wxPoint& position) const;
     void OnUndo(wxCommandEvent& event);
     void OnRedo(wxCommandEvent& event);
     void OnPreview(wxCommandEvent& event);
@@ -192,6 +219,11 @@ private:
     wxHyperLink* viewLink = nullptr;
     wxTextCtrl* logBox = nullptr;
     wxInfoBar* resultBar = nullptr;
+    wxRect normalRect;  // the window's size and place when last neither maximised nor iconised
+    int itemListExtraHeight = 0;
+    int dragFrom = wxNOT_FOUND;  // the row a pointer drag started on
+    bool dragging = false;       // moved far enough from the press to be a drag
+    wxPoint dragStart;
     // The log target that was active before the log box took over; it comes back when the
     // frame is destroyed, so no message reaches a dead log box.
     wxLog* previousLogTarget = nullptr;

@@ -43,15 +43,16 @@ int Parent(const wxArrayString& lines, int index)
     return -1;
 }
 
-// The line with one level more (+1) or less (-1). The "+" signs lead the line, so the text
-// after them stays exactly as it was.
+// The line with `change` levels more (or fewer, when negative). The "+" signs lead the line,
+// so the text after them stays exactly as it was.
 wxString WithDepthChange(const wxString& line, int change)
 {
-    if (change == 0)
-        return line;
-    if (change > 0)
+    if (change >= 0)
         return wxString('+', static_cast<size_t>(change)) + line;
-    return line.StartsWith("+") ? line.Mid(1) : line;
+    size_t removed = 0;
+    while (removed < static_cast<size_t>(-change) && removed < line.length() && line[removed] == '+')
+        ++removed;
+    return line.Mid(removed);
 }
 
 // The lines [first, last) taken out and put back in at `to`, an index into the lines that
@@ -150,6 +151,34 @@ std::optional<ListEdit> OutdentEntry(const wxArrayString& lines, int index)
     const int parentEnd = SubtreeEnd(lines, parent);
     // After the block is taken out, the parent's sub-tree ends that much earlier.
     return MoveBlock(lines, index, end, parentEnd - (end - index), -1);
+}
+
+std::optional<ListEdit> MoveEntryBefore(const wxArrayString& lines, int from, int to)
+{
+    const int size = static_cast<int>(lines.size());
+    if (!IsLine(lines, from) || to < 0 || to > size)
+        return std::nullopt;
+    const int end = SubtreeEnd(lines, from);
+    if (to > from && to < end)
+        return std::nullopt;  // into its own sub-tree
+    const int depth = Depth(lines, from);
+    const int newDepth = to == size ? 0 : Depth(lines, to);
+    const int depthChange = newDepth - depth;
+    for (int at = from; at < end; ++at) {
+        if (!IsWrittenDepth(Depth(lines, at) + depthChange))
+            return std::nullopt;
+    }
+    // The line that will stand before the moved entry; the first line must be at the top level.
+    const int before = to <= from ? to - 1 : (to == end ? from - 1 : to - 1);
+    const bool follows = before < 0 ? newDepth == 0 : EntryFollows(Depth(lines, before), newDepth);
+    if (!follows)
+        return std::nullopt;
+    // Taken out first, the block's lines no longer count before `to`.
+    const int position = to <= from ? to : to - (end - from);
+    ListEdit edit = MoveBlock(lines, from, end, position, depthChange);
+    if (edit.lines == lines)
+        return std::nullopt;
+    return edit;
 }
 
 std::optional<wxString> ItemTextProblem(ItemText kind, const wxString& text)

@@ -38,6 +38,12 @@ std::optional<ListEdit> IndentEntry(const wxArrayString& lines, int index);
 // Moves the entry one level up, to directly after its parent's sub-tree, so the siblings that
 // followed it keep their parent; refused at the top level.
 std::optional<ListEdit> OutdentEntry(const wxArrayString& lines, int index);
+// Where a dragged row lands: the entry at `from` with its sub-tree goes before the line `to`
+// (an index into `lines`) at that line's depth, or to the end at the top level when `to` is
+// the size of the list. Refused when `to` lies inside the moved sub-tree, when the sub-tree
+// would go deeper than the deepest depth or follow its new previous line by more than one
+// level, and when nothing would change.
+std::optional<ListEdit> MoveEntryBefore(const wxArrayString& lines, int from, int to);
 
 // Which text of an entry a dialog asks for.
 enum class ItemText { Title, Link };

@@ -4,14 +4,39 @@
 #include "app/command_ids.h"
 #include "app/main_app.h"
 #include "app/main_frame.h"
+#include "app/recent_sites.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
+#include <wx/filefn.h>
 #include <wx/textctrl.h>
 
 #include <memory>
+
+// Every test starts as a first run: no recent sites, no kept window or preview placement.
+inline void ForgetKeptConfiguration()
+{
+    const wxString file = RecentSites::ConfigurationFile();
+    if (wxFileExists(file))
+        wxRemoveFile(file);
+}
+
+// The middle of a row of the list on the screen, found by the list's own hit test.
+inline wxPoint RowOnScreen(const wxListBox* list, int row)
+{
+    for (int y = 0; y < list->GetClientSize().y; ++y) {
+        if (list->HitTest(wxPoint(20, y)) == row) {
+            int bottom = y;
+            while (list->HitTest(wxPoint(20, bottom + 1)) == row)
+                ++bottom;
+            return list->ClientToScreen(wxPoint(20, (y + bottom) / 2));
+        }
+    }
+    ADD_FAILURE() << "row " << row << " is not on the screen";
+    return wxDefaultPosition;
+}
 
 class FrameTest : public ::testing::Test {
 protected:
@@ -23,6 +48,7 @@ protected:
     void SetUp() override
     {
         m_workingDirectory = std::make_unique<WorkingDirectoryScope>(m_folder.WxPath());
+        ForgetKeptConfiguration();
         frame = new MainFrame(kProgramTitle, 50, 50);
         frame->Show();
         ASSERT_TRUE(WaitFor([this] { return frame->IsShownOnScreen(); }));

@@ -38,21 +38,6 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == window; }));
     }
 
-    // The middle of the row on the screen, found by the list's own hit test.
-    wxPoint RowOnScreen(int row) const
-    {
-        for (int y = 0; y < List()->GetClientSize().y; ++y) {
-            if (List()->HitTest(wxPoint(20, y)) == row) {
-                int bottom = y;
-                while (List()->HitTest(wxPoint(20, bottom + 1)) == row)
-                    ++bottom;
-                return List()->ClientToScreen(wxPoint(20, (y + bottom) / 2));
-            }
-        }
-        ADD_FAILURE() << "row " << row << " is not on the screen";
-        return wxDefaultPosition;
-    }
-
     // Presses the key and waits until the list shows `expected`; a second dialog the key may
     // have started shows up as an unexpected one.
     bool PressAndWaitForLines(int key, int modifiers, const std::vector<wxString>& expected)
@@ -124,7 +109,7 @@ TEST_F(ItemListKeysTest, EachKeyOnASelectedRowRunsItsCommand)
 TEST_F(ItemListKeysTest, ADoubleClickOnARowEditsThatRow)
 {
     FocusWithKeyboard(List());
-    const wxPoint row = RowOnScreen(2);
+    const wxPoint row = RowOnScreen(List(), 2);
     ASSERT_NE(row, wxDefaultPosition);
     simulator.MouseMove(row);
     PumpEvents(50);

@@ -99,6 +99,63 @@ TEST(EntryMoves, EachMoveTakesTheSubtreeAlongAndKeepsEveryOtherParent)
     }
 }
 
+TEST(EntryMoves, ADroppedEntryLandsBeforeTheRowAtItsDepthWithItsSubtree)
+{
+    struct DropCase {
+        const char* name;
+        wxArrayString lines;
+        int from;
+        int to;
+        std::optional<wxArrayString> expected;  // nothing: refused
+        int selection;
+    };
+    const DropCase cases[] = {
+        {"a parent above its previous sibling", SampleLines(), 6, 1,
+         Lines({"Home|index.html", "Products|p.html", "+Bread|bread.html", "About|about.html", "+Story|story.html",
+                "+Team|team.html", "++Anna|anna.html", "+++Cv|cv.html", "Blog|blog.html"}),
+         1},
+        {"a parent down past the next sub-tree", SampleLines(), 1, 8,
+         Lines({"Home|index.html", "Products|p.html", "+Bread|bread.html", "About|about.html", "+Story|story.html",
+                "+Team|team.html", "++Anna|anna.html", "+++Cv|cv.html", "Blog|blog.html"}),
+         3},
+        {"to the first line", SampleLines(), 8, 0,
+         Lines({"Blog|blog.html", "Home|index.html", "About|about.html", "+Story|story.html", "+Team|team.html",
+                "++Anna|anna.html", "+++Cv|cv.html", "Products|p.html", "+Bread|bread.html"}),
+         0},
+        {"takes the depth of the row it lands before", SampleLines(), 8, 4,
+         Lines({"Home|index.html", "About|about.html", "+Story|story.html", "+Team|team.html", "++Blog|blog.html",
+                "++Anna|anna.html", "+++Cv|cv.html", "Products|p.html", "+Bread|bread.html"}),
+         4},
+        {"before the row after its own sub-tree, one level up", SampleLines(), 3, 6,
+         Lines({"Home|index.html", "About|about.html", "+Story|story.html", "Team|team.html", "+Anna|anna.html",
+                "++Cv|cv.html", "Products|p.html", "+Bread|bread.html", "Blog|blog.html"}),
+         3},
+        {"after the last row: the end at the top level", SampleLines(), 4, 9,
+         Lines({"Home|index.html", "About|about.html", "+Story|story.html", "+Team|team.html", "Products|p.html",
+                "+Bread|bread.html", "Blog|blog.html", "Anna|anna.html", "+Cv|cv.html"}),
+         7},
+        {"a line before the first entry moves to the top level at the end", Lines({"+Lost|lost.html", "Home|index.html"}),
+         0, 2, Lines({"Home|index.html", "Lost|lost.html"}), 1},
+        {"onto itself", SampleLines(), 6, 6, std::nullopt, -1},
+        {"before the next sibling: nothing changes", SampleLines(), 6, 8, std::nullopt, -1},
+        {"into its own sub-tree", SampleLines(), 1, 4, std::nullopt, -1},
+        {"a sub-tree past the deepest depth", SampleLines(), 6, 5, std::nullopt, -1},
+        {"the first line below the top level", Lines({"+Lost|lost.html", "Home|index.html"}), 1, 0, std::nullopt, -1},
+        {"no line to drag", SampleLines(), 9, 0, std::nullopt, -1},
+        {"nothing dragged", SampleLines(), -1, 0, std::nullopt, -1},
+        {"a place past the end", SampleLines(), 0, 10, std::nullopt, -1},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<ListEdit> edit = MoveEntryBefore(c.lines, c.from, c.to);
+        ASSERT_EQ(edit.has_value(), c.expected.has_value());
+        if (!edit)
+            continue;
+        EXPECT_EQ(edit->lines, *c.expected);
+        EXPECT_EQ(edit->selection, c.selection);
+    }
+}
+
 TEST(EntryMoves, ANewSiblingGoesAfterTheSelectedEntrysWholeSubtree)
 {
     const wxArrayString lines = SampleLines();
