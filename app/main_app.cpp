@@ -54,8 +54,10 @@ bool MainApp::OnInit()
 
     const StartRequest request = ParseStartArguments(
         m_plainArguments, [](const wxString& path) { return wxFileName::DirExists(path); });
-    MainFrame* frame = new MainFrame(kProgramTitle, request.position.x, request.position.y);
-    frame->Move(KeepOnScreens(wxRect(request.position, frame->GetSize()), ScreenAreas()));
+    MainFrame* frame = new MainFrame(kProgramTitle, request.position.x, request.position.y,
+                                     request.positionGiven ? StartPlace::Given : StartPlace::Kept);
+    // A kept place may lie on a screen that is no longer there.
+    frame->Move(KeepOnScreens(frame->GetNormalRect(), ScreenAreas()));
     frame->Show(true);
     SetTopWindow(frame);
     if (!request.siteFolder.empty())

@@ -7,6 +7,7 @@
 #include "app/preview_placement.h"
 #include "app/recent_sites.h"
 #include "app/user_guide.h"
+#include "app/window_placement.h"
 #include "hyperlink/about_dialog.h"
 #include "hyperlink/desktop_launcher.h"
 #include "menu/item_line.h"
@@ -21,6 +22,8 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_EXIT, MainFrame::OnExitCommand)
@@ -59,8 +62,8 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(ID_CHOOSE_OUTPUT_DIR, MainFrame::OnChooseOutputDir)
 wxEND_EVENT_TABLE()
 
-MainFrame::MainFrame(const wxString& title, int x, int y)
-    : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), wxSize(500, 530), wxDEFAULT_FRAME_STYLE,
+MainFrame::MainFrame(const wxString& title, int x, int y, StartPlace startPlace)
+    : wxFrame(nullptr, wxID_ANY, title, wxPoint(x, y), kDefaultWindowSize, wxDEFAULT_FRAME_STYLE,
               wxFrameNameStr),
       recentSites(std::make_unique<RecentSites>())
 {
@@ -84,6 +87,9 @@ MainFrame::MainFrame(const wxString& title, int x, int y)
     // GTK cannot fit the menu bar into. Shown at once, the frame gets its size straight away.
     m_deferShow = false;
 #endif
+    RestoreKeptPlacement(wxPoint(x, y), startPlace);
+    Bind(wxEVT_SIZE, &MainFrame::OnWindowSize, this);
+    Bind(wxEVT_MOVE, &MainFrame::OnWindowMove, this);
     // A preview that was shown when the program last closed comes back once this window stands.
     if (ReadPreviewPlacement(recentSites->Configuration()).shown)
         CallAfter([this] { ShowPreview(true); });
@@ -96,6 +102,61 @@ void MainFrame::BuildResultBar()
     layout->Add(resultBar, 0, wxEXPAND);
     layout->Add(treeCtrl, 1, wxEXPAND);
     SetSizer(layout);
+}
+
+void MainFrame::RestoreKeptPlacement(const wxPoint& givenPlace, StartPlace startPlace)
+{
+    // The place is recorded as asked for: before the first showing the toolkit reads none.
+    normalRect = wxRect(givenPlace, GetSize());
+    const WindowPlacement kept = ReadWindowPlacement(recentSites->Configuration());
+    if (!kept.rect.IsEmpty()) {
+        normalRect.SetSize(kept.rect.GetSize());
+        if (startPlace == StartPlace::Kept)
+            normalRect.SetPosition(kept.rect.GetPosition());
+        SetSize(normalRect);
+    }
+    if (kept.maximised)
+        Maximize();
+    FitItemListToWindow();
+}
+
+void MainFrame::KeepWindowPlacement()
+{
+    WindowPlacement placement;
+    placement.maximised = IsMaximized();
+    placement.rect = placement.maximised || IsIconized() ? normalRect : GetRect();
+    WriteWindowPlacement(recentSites->Configuration(), placement);
+    recentSites->Keep();
+}
+
+void MainFrame::OnWindowSize(wxSizeEvent& event)
+{
+    event.Skip();  // the frame's sizer still lays out the bar and the sections
+    if (!IsMaximized() && !IsIconized())
+        normalRect = GetRect();
+    FitItemListToWindow();
+}
+
+void MainFrame::OnWindowMove(wxMoveEvent& event)
+{
+    event.Skip();
+    if (!IsMaximized() && !IsIconized())
+        normalRect = GetRect();
+}
+
+void MainFrame::FitItemListToWindow()
+{
+    const int extraHeight = std::max(0, GetSize().y - kDefaultWindowSize.y);
+    if (extraHeight == itemListExtraHeight)
+        return;
+    itemListExtraHeight = extraHeight;
+    const wxSize listSize(itemList->GetMinSize().x, kItemListSize.y + extraHeight);
+    itemList->SetMinSize(listSize);
+    itemList->SetSize(listSize);
+    itemsPanel->InvalidateBestSize();
+    itemsPanel->Layout();
+    // The container places each panel at its best size, which now holds the taller list.
+    treeCtrl->RefitWindow(itemsPanel);
 }
 
 MainFrame::~MainFrame()
@@ -209,6 +270,7 @@ void MainFrame::OnClose(wxCloseEvent& event)
         }
     }
     KeepPreviewPlacement();
+    KeepWindowPlacement();
     Destroy();
 }
 

@@ -166,7 +166,7 @@ void MainFrame::BuildItemsPanel(const wxTreeMultiPlacement& placement)
     itemsPanel = new wxPanel(treeCtrl, wxID_ANY);
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
-    itemList = new wxListBox(itemsPanel, wxID_ANY, wxDefaultPosition, wxSize(290, 290),
+    itemList = new wxListBox(itemsPanel, wxID_ANY, wxDefaultPosition, kItemListSize,
                              DefaultItemLines(), wxLB_SINGLE | wxLB_NEEDED_SB | wxLB_HSCROLL);
     sizer->Add(itemList, 0, 0, 0);
     NameControl(itemList, "Menu items");

@@ -67,8 +67,10 @@ StartRequest ParseStartArguments(const wxArrayString& arguments,
         position.Add(arguments[1]);
         position.Add(arguments[2]);
         request.position = ParseWindowPosition(position);
+        request.positionGiven = true;
     } else {
         request.position = ParseWindowPosition(arguments);
+        request.positionGiven = arguments.size() == 2;
     }
     return request;
 }

@@ -11,6 +11,7 @@
 // What the plain arguments ask for.
 struct StartRequest {
     wxPoint position{50, 50};
+    bool positionGiven = false;  // the arguments named a position (even one read as 50)
     wxString siteFolder;  // empty: start with the example entries
 };
 

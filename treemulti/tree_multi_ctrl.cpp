@@ -371,6 +371,31 @@ void wxTreeMultiCtrl::ScrollIntoView(wxWindow* window)
     Scroll(std::max(0, startX + stepX), std::max(0, startY + stepY));
 }
 
+namespace {
+TreeMultiWindowSlot* FindSlotOf(TreeMultiSection& section, const wxWindow* window)
+{
+    for (const auto& child : section.children) {
+        if (TreeMultiWindowSlot* slot = child->AsWindowSlot()) {
+            if (slot->window == window)
+                return slot;
+        } else if (TreeMultiSection* inner = child->AsSection()) {
+            if (TreeMultiWindowSlot* found = FindSlotOf(*inner, window))
+                return found;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void wxTreeMultiCtrl::RefitWindow(wxWindow* window)
+{
+    TreeMultiWindowSlot* slot = window ? FindSlotOf(root, window) : nullptr;
+    if (!slot)
+        return;
+    slot->TakeWindowSize();
+    RelayoutFrom(nullptr);
+}
+
 void wxTreeMultiCtrl::OnChildFocus(wxChildFocusEvent& event)
 {
     ScrollIntoView(event.GetWindow());

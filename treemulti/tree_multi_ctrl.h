@@ -99,6 +99,9 @@ public:
     // Scrolls as little as needed for `window`, a window anywhere inside the control, to lie
     // wholly inside the client area (its top-left part when it is larger than the area).
     void ScrollIntoView(wxWindow* window);
+    // Takes the new size of a placed window (its best size, when it has a sizer) and lays the
+    // sections out again, for a window whose content grew or shrank.
+    void RefitWindow(wxWindow* window);
 
     // Read-only queries.
     const TreeMultiRoot& GetRoot() const { return root; }

@@ -104,6 +104,11 @@ void TreeMultiWindowSlot::SetWindow(wxWindow* newWindow)
     if (window)
         window->Destroy();
     window = newWindow;
+    TakeWindowSize();
+}
+
+void TreeMultiWindowSlot::TakeWindowSize()
+{
     if (!window) {
         width = 0;
         height = 0;

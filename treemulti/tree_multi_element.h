@@ -82,6 +82,8 @@ public:
     // Destroys any window held so far, takes the new one and records its size: the best size
     // when it has a sizer, else its current size; zero for no window.
     void SetWindow(wxWindow* newWindow);
+    // Records the held window's size again, by the same rule.
+    void TakeWindowSize();
 
     wxWindow* window = nullptr;  // owning
     int gapBelow = 0;            // extra space below the window

@@ -50,6 +50,8 @@ TEST(WindowPosition, ComesFromExactlyTwoArgumentsReadLikePercentD)
 // The real executable started from outside, as a user would.
 class ProgramTest : public ::testing::Test {
 protected:
+    void SetUp() override { ForgetKeptConfiguration(); }
+
     TempFolder folder;
 };
 
@@ -98,12 +100,14 @@ TEST(WindowPosition, StartArgumentsNameASiteFolderAPositionOrBoth)
         std::vector<const char*> arguments;
         const char* folder;
         wxPoint position;
+        bool positionGiven;
     } cases[] = {
-        {{"/sites/bakery"}, "/sites/bakery", {50, 50}},
-        {{"/sites/none"}, "", {50, 50}},
-        {{"/sites/bakery", "300", "-20"}, "/sites/bakery", {300, -20}},
-        {{"abc", "120"}, "", {50, 120}},
-        {{"-5", "99999"}, "", {-5, 99999}},
+        {{"/sites/bakery"}, "/sites/bakery", {50, 50}, false},
+        {{"/sites/none"}, "", {50, 50}, false},
+        {{"/sites/bakery", "300", "-20"}, "/sites/bakery", {300, -20}, true},
+        {{"abc", "120"}, "", {50, 120}, true},
+        {{"-5", "99999"}, "", {-5, 99999}, true},
+        {{"1", "2", "3", "4"}, "", {50, 50}, false},
     };
     for (const auto& c : cases) {
         wxArrayString arguments;
@@ -112,6 +116,7 @@ TEST(WindowPosition, StartArgumentsNameASiteFolderAPositionOrBoth)
         const StartRequest request = ParseStartArguments(arguments, isFolder);
         EXPECT_EQ(request.siteFolder, c.folder) << c.arguments.size() << " arguments";
         EXPECT_EQ(request.position, c.position) << c.arguments.size() << " arguments";
+        EXPECT_EQ(request.positionGiven, c.positionGiven) << c.arguments.size() << " arguments";
     }
 }
 
