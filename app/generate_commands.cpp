@@ -3,6 +3,7 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
+#include "app/result_summary.h"
 #include "generator/site/run_check.h"
 #include "generator/files/output_path.h"
 #include "generator/site/site_run.h"
@@ -27,23 +28,6 @@ namespace {
 void ShowValueInUse(wxSpinCtrl* spin)
 {
     spin->SetValue(spin->GetValue());
-}
-
-wxString CountOf(size_t count, const char* one, const char* many)
-{
-    return wxString::Format("%zu %s", count, count == 1 ? one : many);
-}
-
-// The result bar's words for a run; the details are in the log.
-wxString RunSummary(const RunOutcome& outcome, size_t warnings, const wxString& folder)
-{
-    wxString summary = outcome.Complete()
-                           ? wxString::Format("Site written to %s", folder)
-                           : wxString::Format("%s of %zu not written to %s",
-                                              CountOf(outcome.filesNotWritten, "file", "files"), outcome.files, folder);
-    if (warnings > 0)
-        summary += wxString::Format(", %s in the log", CountOf(warnings, "warning", "warnings"));
-    return summary + ".";
 }
 
 }  // namespace

@@ -3,16 +3,19 @@
 #include "app/main_frame.h"
 #include "app/nearest_folder.h"
 #include "app/recent_sites.h"
+#include "app/result_summary.h"
 #include "generator/site/site_reader.h"
 #include "menu/item_line.h"
 #include "menu/menu_check.h"
 
 #include <wx/dirdlg.h>
+#include <wx/infobar.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <new>
+#include <vector>
 
 bool MainFrame::OpenSite(const wxString& folder)
 {
@@ -45,8 +48,11 @@ bool MainFrame::OpenSite(const wxString& folder)
     generatedState = CurrentState();
     recentSites->Add(folder);
     // An entry whose title holds "+" or whose link holds "|" cannot be kept as a line.
-    for (const MenuFinding& finding : CheckEntriesAsLines(reading.entries))
+    const std::vector<MenuFinding> findings = CheckEntriesAsLines(reading.entries);
+    for (const MenuFinding& finding : findings)
         wxLogWarning("%s: entry %zu: %s", folder, finding.index + 1, wxString::FromUTF8(finding.reason));
+    resultBar->ShowMessage(OpenedSiteSummary(folder, findings.size()),
+                           findings.empty() ? wxICON_INFORMATION : wxICON_WARNING);
     return true;
 }
 

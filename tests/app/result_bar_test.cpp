@@ -5,6 +5,7 @@
 #include "support/dialog_testing.h"
 #include "treemulti/tree_multi_ctrl.h"
 
+#include <wx/filename.h>
 #include <wx/infobar.h>
 
 #include <fstream>
@@ -100,6 +101,27 @@ TEST_F(ResultBarTest, SaysWhereTheSiteWentOrHowManyFilesWereNotWrittenAndCountsT
         expected.Replace("WARNINGS", wxString::Format("%zu warning%s", logged, logged == 1 ? "" : "s"));
         EXPECT_EQ(ShownText(), expected);
     }
+}
+
+TEST_F(ResultBarTest, AfterOpenSiteItNamesTheFolderAndARefusedSiteLeavesItAsItWas)
+{
+    TempFolder sites;
+    const wxString written = wxString::FromUTF8(sites.Child("written"));
+    Generate(written);
+    ASSERT_TRUE(WaitFor([&] { return ShownText() == "Site written to " + written + "."; }));
+
+    const wxString notASite = wxString::FromUTF8(sites.Child("empty"));
+    ASSERT_TRUE(wxFileName::Mkdir(notASite));
+    bool opened = true;
+    wxTEST_DIALOG(opened = frame->OpenSite(notASite), ExpectMessage(notASite, wxID_OK));
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(ShownText(), "Site written to " + written + ".");
+
+    Bar()->Dismiss();
+    ASSERT_TRUE(WaitFor([&] { return !Bar()->IsShown(); }));
+    ASSERT_TRUE(frame->OpenSite(written));
+    ASSERT_TRUE(WaitFor([&] { return Bar()->IsShownOnScreen(); }));
+    EXPECT_EQ(ShownText(), "Site opened from " + written + ".");
 }
 
 }  // namespace
