@@ -90,6 +90,7 @@ MainFrame::MainFrame(const wxString& title, int x, int y, StartPlace startPlace)
     RestoreKeptPlacement(wxPoint(x, y), startPlace);
     Bind(wxEVT_SIZE, &MainFrame::OnWindowSize, this);
     Bind(wxEVT_MOVE, &MainFrame::OnWindowMove, this);
+    Bind(wxEVT_MAXIMIZE, &MainFrame::OnWindowMaximise, this);
     // A preview that was shown when the program last closed comes back once this window stands.
     if (ReadPreviewPlacement(recentSites->Configuration()).shown)
         CallAfter([this] { ShowPreview(true); });
@@ -129,24 +130,47 @@ void MainFrame::KeepWindowPlacement()
     recentSites->Keep();
 }
 
+void MainFrame::NoteNormalRect()
+{
+    if (IsMaximized() || IsIconized() || GetRect() == normalRect)
+        return;
+    earlierRects.push_back(normalRect);
+    if (earlierRects.size() > 4)
+        earlierRects.erase(earlierRects.begin());
+    normalRect = GetRect();
+}
+
 void MainFrame::OnWindowSize(wxSizeEvent& event)
 {
     event.Skip();  // the frame's sizer still lays out the bar and the sections
-    if (!IsMaximized() && !IsIconized())
-        normalRect = GetRect();
+    NoteNormalRect();
     FitItemListToWindow();
 }
 
 void MainFrame::OnWindowMove(wxMoveEvent& event)
 {
     event.Skip();
-    if (!IsMaximized() && !IsIconized())
-        normalRect = GetRect();
+    NoteNormalRect();
+}
+
+void MainFrame::OnWindowMaximise(wxMaximizeEvent& event)
+{
+    event.Skip();
+    // GTK may report the maximised size and place before the maximised state: the normal
+    // rectangle is the last one of another size.
+    const wxSize maximised = GetSize();
+    while (normalRect.GetSize() == maximised && !earlierRects.empty()) {
+        normalRect = earlierRects.back();
+        earlierRects.pop_back();
+    }
 }
 
 void MainFrame::FitItemListToWindow()
 {
-    const int extraHeight = std::max(0, GetSize().y - kDefaultWindowSize.y);
+    // Measured inside the window manager's decorations, which differ from one desktop to the next
+    // and would otherwise count as extra height: the client area and the menu bar above it.
+    const int menuBarHeight = GetMenuBar() ? GetMenuBar()->GetSize().y : 0;
+    const int extraHeight = std::max(0, GetClientSize().y + menuBarHeight - kDefaultWindowSize.y);
     if (extraHeight == itemListExtraHeight)
         return;
     itemListExtraHeight = extraHeight;

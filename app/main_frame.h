@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class wxButton;
 class wxCheckBox;
@@ -125,6 +126,8 @@ private:
     // window has beyond its default size.
     void OnWindowSize(wxSizeEvent& event);
     void OnWindowMove(wxMoveEvent& event);
+    void OnWindowMaximise(wxMaximizeEvent& event);
+    void NoteNormalRect();
     void FitItemListToWindow();
 
     void OnExitCommand(wxCommandEvent& event);
@@ -220,6 +223,7 @@ private:
     wxTextCtrl* logBox = nullptr;
     wxInfoBar* resultBar = nullptr;
     wxRect normalRect;  // the window's size and place when last neither maximised nor iconised
+    std::vector<wxRect> earlierRects;  // the few normal rectangles before it, newest last
     int itemListExtraHeight = 0;
     int dragFrom = wxNOT_FOUND;  // the row a pointer drag started on
     bool dragging = false;       // moved far enough from the press to be a drag
