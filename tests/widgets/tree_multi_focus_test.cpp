@@ -99,9 +99,9 @@ TEST_F(TreeMultiFocusTest, ANativeWidgetLeadsToTheInnermostWindowHoldingIt)
     wxWindow* choice = nullptr;
     wxWindow* list = nullptr;
     for (wxWindow* control : controls) {
-        if (wxDynamicCast(control, wxChoice))
+        if (dynamic_cast<wxChoice*>(control))
             choice = control;
-        if (wxDynamicCast(control, wxListBox))
+        if (dynamic_cast<wxListBox*>(control))
             list = control;
     }
     ASSERT_TRUE(choice && list);
