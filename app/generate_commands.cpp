@@ -32,6 +32,12 @@ void ShowValueInUse(wxSpinCtrl* spin)
 
 }  // namespace
 
+void MainFrame::ShowSpinValuesInUse()
+{
+    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
+        ShowValueInUse(spin);
+}
+
 StyleSettings MainFrame::GatherStyleSettings() const
 {
     // The controls' values over the settings that have no control.
@@ -48,8 +54,7 @@ void MainFrame::OnGenerate(wxCommandEvent&)
 bool MainFrame::Generate()
 {
     wxBusyCursor busy;
-    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
-        ShowValueInUse(spin);
+    ShowSpinValuesInUse();
     // The controls are read once: the step just recorded is what the run writes.
     RecordChange("Change");
     const EditorState state = recordedState;
@@ -109,8 +114,7 @@ SiteRun MainFrame::RunOf(const EditorState& state)
 
 void MainFrame::WriteSiteFile(SiteFile file)
 {
-    for (wxSpinCtrl* spin : {transparencySpin, itemWidthSpin, fontSizeSpin})
-        ShowValueInUse(spin);
+    ShowSpinValuesInUse();
     RunOf(CurrentState()).Write(file);
 }
 

@@ -155,11 +155,11 @@ void MainFrame::OnItemListKey(wxKeyEvent& event)
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
     case WXK_F2:
-        command = modifiers == wxMOD_NONE ? ID_EDIT_ITEM : wxID_NONE;
+        command = modifiers == wxMOD_NONE ? static_cast<int>(ID_EDIT_ITEM) : static_cast<int>(wxID_NONE);
         break;
     case WXK_DELETE:
     case WXK_NUMPAD_DELETE:
-        command = modifiers == wxMOD_NONE ? ID_DELETE_ITEM : wxID_NONE;
+        command = modifiers == wxMOD_NONE ? static_cast<int>(ID_DELETE_ITEM) : static_cast<int>(wxID_NONE);
         break;
     case WXK_INSERT:
     case WXK_NUMPAD_INSERT:

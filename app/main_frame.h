@@ -190,6 +190,8 @@ private:
     // The check before a run: entries the page leaves out or reads differently, and colours
     // that read poorly, as warnings in the log. Returns how many warnings it gave.
     size_t LogRunFindings(const EditorState& state);
+    // The spin controls show the values a run will use (see generate_commands.cpp).
+    void ShowSpinValuesInUse();
     void WriteSiteFile(SiteFile file);
 
     // The state the controls show now, and putting a state into them.

@@ -6,6 +6,7 @@
 // Hebrew or Japanese, told by the language tag's primary subtag in any case), English for any
 // other language.
 
+#include <optional>
 #include <string>
 
 #include "style/style_settings.h"

@@ -2,7 +2,6 @@
 // The values that style and direct the generated site. MainFrame fills one of these from its
 // controls and colour members at the start of a run; the file builders read only this record.
 
-#include <optional>
 #include <string>
 
 #include <wx/string.h>

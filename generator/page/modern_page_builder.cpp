@@ -164,7 +164,7 @@ const char* DirectionValue(TextDirection direction)
     return direction == TextDirection::RightToLeft ? "rtl" : "ltr";
 }
 
-std::vector<EntryMark> EntryMarks(const std::vector<ItemLineView>& entries, const std::vector<ModernMenuItem>& items,
+std::vector<EntryMark> EntryMarks(const std::vector<ModernMenuItem>& items,
                                   std::optional<size_t> currentEntry)
 {
     std::vector<EntryMark> marks(items.size(), EntryMark::None);
@@ -183,7 +183,6 @@ std::vector<EntryMark> EntryMarks(const std::vector<ItemLineView>& entries, cons
             depth = items[item].depth;
         }
     }
-    (void)entries;
     return marks;
 }
 
@@ -192,7 +191,7 @@ void AppendModernMenuBlock(std::string& page, const std::vector<ItemLineView>& e
 {
     const PageWords words = WordsOf(settings);
     const std::vector<ModernMenuItem> items = ModernMenuItems(entries);
-    const std::vector<EntryMark> marks = EntryMarks(entries, items, place.currentEntry);
+    const std::vector<EntryMark> marks = EntryMarks(items, place.currentEntry);
     page += kModernNavStart;
     page += settings.language;
     page += kModernDirection;

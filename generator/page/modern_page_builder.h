@@ -46,7 +46,7 @@ const char* DirectionValue(TextDirection direction);
 enum class EntryMark { None, Current, HoldsCurrent };
 
 // Each written item's mark: the current entry's item, and the items above it that hold it.
-std::vector<EntryMark> EntryMarks(const std::vector<ItemLineView>& entries, const std::vector<ModernMenuItem>& items,
+std::vector<EntryMark> EntryMarks(const std::vector<ModernMenuItem>& items,
                                   std::optional<size_t> currentEntry);
 
 // Where a menu block is written: which entry is the page itself, and where the skip link leads.
