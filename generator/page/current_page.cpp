@@ -108,10 +108,12 @@ std::optional<std::string> LinkedSitePath(std::string_view link, std::string_vie
     return joined + file;
 }
 
-std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, std::string_view pagePath,
-                                   std::string_view fromFolder, RootLinks roots)
+std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, const std::vector<bool>& written,
+                                   std::string_view pagePath, std::string_view fromFolder, RootLinks roots)
 {
     for (size_t index = 0; index < entries.size(); ++index) {
+        if (index >= written.size() || !written[index])
+            continue;
         const MenuText& link = entries[index].link;
         // A menu file's links are UTF-8 already; only the window's are converted.
         std::string converted;

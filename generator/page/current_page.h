@@ -24,7 +24,8 @@ enum class RootLinks {
 // the link.
 std::optional<std::string> LinkedSitePath(std::string_view link, std::string_view fromFolder, RootLinks roots);
 
-// The index of the first entry whose link resolves to `pagePath` (relative to the site's
-// root), or none. A link to a folder matches the folder's index.html.
-std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, std::string_view pagePath,
-                                   std::string_view fromFolder, RootLinks roots);
+// The index of the first entry the page writes (`written`, by entry) whose link resolves to
+// `pagePath` (relative to the site's root), or none. A link to a folder matches the folder's
+// index.html. An entry the page leaves out is never current: the mark would be lost with it.
+std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, const std::vector<bool>& written,
+                                   std::string_view pagePath, std::string_view fromFolder, RootLinks roots);

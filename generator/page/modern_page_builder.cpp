@@ -230,7 +230,8 @@ std::string BuildModernPage(const std::vector<ItemLineView>& entries, const Styl
     page += DirectionValue(settings.direction);
     AppendHead(page, entries, settings, words);
     MenuBlockPlace place;
-    place.currentEntry = CurrentEntry(entries, SiteFileName(SiteFile::IndexPage), "", RootLinks::Elsewhere);
+    place.currentEntry = CurrentEntry(entries, ModernWrittenEntries(entries), SiteFileName(SiteFile::IndexPage), "",
+                                      RootLinks::Elsewhere);
     place.skipTarget = "#content";
     AppendModernMenuBlock(page, entries, settings, place);
     page += kModernContentStart;

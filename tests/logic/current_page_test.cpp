@@ -49,14 +49,18 @@ TEST(CurrentPageTest, LinksResolveToTheSitePathTheyLeadTo)
     }
 }
 
-TEST(CurrentPageTest, TheFirstEntryThatLeadsToThePageIsCurrent)
+TEST(CurrentPageTest, TheFirstWrittenEntryThatLeadsToThePageIsCurrent)
 {
     const std::vector<ItemLine> entries = {
         {0, "Top", "#index.html"}, {0, "Home", "./"}, {1, "Again", "index.html"}, {0, "News", "news.html"}};
     const std::vector<ItemLineView> views = ViewEntries(entries);
-    EXPECT_EQ(CurrentEntry(views, "index.html", "", RootLinks::Elsewhere), std::optional<size_t>(1));
-    EXPECT_EQ(CurrentEntry(views, "news.html", "", RootLinks::Elsewhere), std::optional<size_t>(3));
-    EXPECT_FALSE(CurrentEntry(views, "other.html", "", RootLinks::Elsewhere));
+    const std::vector<bool> all(entries.size(), true);
+    EXPECT_EQ(CurrentEntry(views, all, "index.html", "", RootLinks::Elsewhere), std::optional<size_t>(1));
+    EXPECT_EQ(CurrentEntry(views, all, "news.html", "", RootLinks::Elsewhere), std::optional<size_t>(3));
+    EXPECT_FALSE(CurrentEntry(views, all, "other.html", "", RootLinks::Elsewhere));
+    // With "Home" left out of the page, the next entry that leads to it carries the mark.
+    EXPECT_EQ(CurrentEntry(views, {true, false, true, true}, "index.html", "", RootLinks::Elsewhere),
+              std::optional<size_t>(2));
 }
 
 }  // namespace

@@ -221,6 +221,19 @@ TEST(ModernPageTest, EveryIdIsUniqueAndEachEntryWithASubMenuHasAToggleThatContro
     EXPECT_NE(page.find("href=\"index.html\"" + current + ">Home</a>"), std::string::npos);
 }
 
+// A first link to the page on an entry the page leaves out must not take the mark with it: the
+// written entry that leads to the page is current, and the page reads back as what it was.
+TEST(ModernPageTest, AnEntryTheMenuLeavesOutIsNeverTheCurrentPage)
+{
+    const std::vector<ItemLine> entries = {{1, "Lost", "index.html"}, {0, "News", "news.html"}, {0, "Home", "./"}};
+    const std::string page = BuildModernPage(ViewEntries(entries), ModernSettings());
+    EXPECT_NE(page.find("href=\"./\" aria-current=\"page\">Home</a>"), std::string::npos) << page;
+    const ModernPageReading read = ReadModernPage(page);
+    ASSERT_FALSE(read.problem) << read.problem->line << ": " << read.problem->reason;
+    ASSERT_EQ(read.entries.size(), 2u);
+    EXPECT_EQ(read.entries[1].title, "Home");
+}
+
 TEST(ModernPageTest, TitlesAndLinksAreEscapedTextInUtf8)
 {
     const std::vector<ItemLine> entries = {{0, wxString(L"<b>\u00e9\u20ac</b> & \"q\""), "a\"b<c>&d"}};
