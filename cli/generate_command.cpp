@@ -5,6 +5,7 @@
 #include "generator/files/file_reading.h"
 #include "generator/files/output_path.h"
 #include "generator/files/unfinished_file.h"
+#include "generator/site/into_site_run.h"
 #include "generator/site/site_reader.h"
 #include "generator/site/run_check.h"
 #include "generator/site/site_run.h"
@@ -19,6 +20,7 @@
 #include <wx/strconv.h>
 
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <unistd.h>
 
@@ -103,9 +105,59 @@ wxString CurrentFolder()
     return wxGetCwd();
 }
 
+// Names the place of a menu entry in a message: "FILE:LINE: ".
+using EntryPlace = std::function<wxString(const MenuFinding& finding)>;
+
+IntoSiteRequest IntoRequestOf(const GenerateRequest& request)
+{
+    IntoSiteRequest into;
+    into.site = request.intoSite;
+    into.assetsFolder = request.assetsFolder;
+    into.check = request.check;
+    return into;
+}
+
+// Writes the menu into the marked pages of the request's site. Exit status 2 when a page was
+// refused (nothing was written then), 1 when one was not written or no page holds the markers.
+int WriteIntoSite(const std::vector<ItemLineView>& entries, const GenerateRequest& request)
+{
+    IntoSiteSinks sinks;
+    sinks.result = [&request](const wxString& line) {
+        if (!request.quiet)
+            PrintResult(line);
+    };
+    sinks.summary = [](const wxString& line) { PrintResult(line); };
+    sinks.problem = [](const wxString& line) { PrintDiagnostic(line); };
+    sinks.warning = [&request](const wxString& line) {
+        if (!request.quiet)
+            PrintDiagnostic("warning: " + line);
+    };
+    const IntoSiteOutcome outcome = RunIntoSite(entries, request.settings, IntoRequestOf(request), sinks);
+    if (outcome.Refused())
+        return kExitBadInput;
+    return outcome.Complete() && outcome.written + outcome.unchanged > 0 ? kExitSuccess : kExitIncomplete;
+}
+
+// With --check --into: every page's marker problems and every relative link of the menu that
+// leads to no file of the site, as findings on standard output. True when there were any.
+bool CheckIntoSite(const std::vector<ItemLineView>& entries, const GenerateRequest& request, const EntryPlace& place)
+{
+    IntoSiteSinks sinks;
+    sinks.result = [](const wxString&) {};
+    sinks.summary = [](const wxString&) {};
+    sinks.problem = [](const wxString& line) { PrintResult(line + "\n"); };
+    sinks.warning = sinks.problem;
+    sinks.entryFinding = [&place](const MenuFinding& finding) {
+        PrintResult(place(finding) + wxString::FromUTF8(finding.reason) + "\n");
+    };
+    return RunIntoSite(entries, request.settings, IntoRequestOf(request), sinks).findings > 0;
+}
+
 // Writes the site of these entries with the request's settings.
 int WriteSite(std::vector<ItemLineView> entries, const GenerateRequest& request)
 {
+    if (!request.intoSite.empty())
+        return WriteIntoSite(entries, request);
     const SiteRun run(
         std::move(entries), request.settings,
         [&request](const wxString& line) {
@@ -171,7 +223,11 @@ int GenerateFromSiteEntries(const GenerateRequest& request, const std::vector<It
         for (const MenuFinding& finding : findings.entries)
             if (!PrintResult(SiteEntryPlace(request, finding) + finding.reason + "\n"))
                 break;
-        return findings.entries.empty() && !lowContrast ? kExitSuccess : kExitIncomplete;
+        const bool siteFindings =
+            !request.intoSite.empty() &&
+            CheckIntoSite(ViewEntries(entries), request,
+                          [&request](const MenuFinding& finding) { return SiteEntryPlace(request, finding); });
+        return findings.entries.empty() && !lowContrast && !siteFindings ? kExitSuccess : kExitIncomplete;
     }
     return WriteSite(ViewEntries(entries), request);
 }
@@ -192,6 +248,13 @@ int Generate(const GenerateRequest& request, const SiteReading& site)
         return kExitSuccess;
     }
     const int findings = ReportFindings(request, menu);
+    if (request.check && !request.intoSite.empty()) {
+        const wxString label = request.menuFile.empty() ? wxString("default menu") : MenuFileLabel(request.menuFile);
+        const bool siteFindings = CheckIntoSite(ViewItemLines(menu.lines), request, [&](const MenuFinding& finding) {
+            return wxString::Format("%s:%zu: ", label, menu.lineNumbers[finding.index]);
+        });
+        return siteFindings ? kExitIncomplete : findings;
+    }
     if (request.check)
         return findings;
     // The entries view the file's bytes; the lines are no longer needed while the site is built.
@@ -229,7 +292,8 @@ int RunWithToolkit(int argc, wxChar** argv)
         SiteReading site;
         if (!ReadStartingSite(parser, request, site))
             return kExitBadInput;
-        if (const std::optional<wxString> problem = ReadGenerateOptions(parser, CurrentFolder(), request)) {
+        if (const std::optional<wxString> problem =
+                ReadGenerateOptions(parser, CurrentFolder(), request, site.intoSiteAssets)) {
             PrintDiagnostic(*problem);
             return kExitBadInput;
         }

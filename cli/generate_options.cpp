@@ -3,6 +3,7 @@
 #include "generator/base/modern_site_files.h"
 #include "generator/files/output_path.h"
 #include "generator/base/site_files.h"
+#include "generator/site/into_site_run.h"
 #include "style/setting_table.h"
 
 #include <wx/filename.h>
@@ -53,6 +54,38 @@ std::optional<wxString> ReadOutput(const wxCmdLineParser& parser, const wxString
     return std::nullopt;
 }
 
+// --into and --assets. Other people's pages take the modern menu only: the classic scripts and
+// ids are global names.
+std::optional<wxString> ReadIntoSiteOptions(const wxCmdLineParser& parser, const std::optional<std::string>& siteAssets,
+                                     GenerateRequest& request)
+{
+    wxString assets;
+    const bool assetsGiven = parser.Found("assets", &assets);
+    if (!parser.Found("into", &request.intoSite)) {
+        if (assetsGiven)
+            return wxString("--assets: only a run with --into writes shared files into a site");
+        return std::nullopt;
+    }
+    if (!IsOutputDirectoryGiven(request.intoSite))
+        return wxString("--into: no site folder given");
+    if (parser.Found("output"))
+        return wxString("--output cannot be given with --into: the menu is written into the site's own pages");
+    wxString style;
+    if (parser.Found("page-style", &style) ? request.settings.pageStyle == PageStyle::Classic
+                                           : !request.siteFolder.empty() &&
+                                                 request.settings.pageStyle == PageStyle::Classic)
+        return wxString("--into writes the modern page style only (the classic page's scripts and ids would clash "
+                        "with the site's own); give --page-style modern");
+    request.settings.pageStyle = PageStyle::Modern;
+    std::string folder = assetsGiven ? std::string(assets.utf8_str()) : siteAssets.value_or("");
+    while (!folder.empty() && folder.back() == '/')
+        folder.pop_back();
+    if (const std::string problem = AssetsFolderProblem(folder); !problem.empty())
+        return "--assets: " + wxString::FromUTF8(problem);
+    request.assetsFolder = folder.empty() ? folder : folder + "/";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void DescribeGenerateOptions(wxCmdLineParser& parser)
@@ -76,6 +109,10 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
     }
     parser.AddLongOption("from-site", "start from the entries and settings of the site in this folder; "
                                       "options override them, a MENU-FILE replaces the entries");
+    parser.AddLongOption("into", "write the menu (modern style) into every page below this folder that holds the "
+                                 "markers <!-- orrelis:nav --> and <!-- /orrelis:nav -->, and nothing else of them");
+    parser.AddLongOption("assets", "with --into: the folder, inside the site, for orrelis-nav.css and orrelis-nav.js "
+                                   "(default: the site's folder)");
     parser.AddLongSwitch("print-menu", "print the entry lines that would be used and write nothing");
     parser.AddLongSwitch("check", "report entries the page would leave out or read differently; write nothing");
     parser.AddSwitch("q", "quiet", "print no result lines and no warnings");
@@ -85,7 +122,7 @@ void DescribeGenerateOptions(wxCmdLineParser& parser)
 }
 
 std::optional<wxString> ReadGenerateOptions(const wxCmdLineParser& parser, const wxString& currentFolder,
-                             GenerateRequest& request)
+                                            GenerateRequest& request, const std::optional<std::string>& siteAssets)
 {
     StyleSettings& settings = request.settings;
     for (const SettingRow& row : AllSettingRows()) {
@@ -102,6 +139,8 @@ std::optional<wxString> ReadGenerateOptions(const wxCmdLineParser& parser, const
         }
     }
 
+    if (std::optional<wxString> problem = ReadIntoSiteOptions(parser, siteAssets, request))
+        return problem;
     request.printMenu = parser.Found("print-menu");
     request.check = parser.Found("check");
     request.quiet = parser.Found("quiet");

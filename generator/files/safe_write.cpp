@@ -70,6 +70,11 @@ OutputFolder::OutputFolder(const wxString& directory, Sharing sharing) : directo
         LockFolder(descriptor, directory, FolderLockKind::Alone);
 }
 
+OutputFolder::OutputFolder(int openFolder, const wxString& directory)
+    : directory(directory), descriptor(openFolder), openError(openFolder == -1 ? errno : 0)
+{
+}
+
 OutputFolder::~OutputFolder()
 {
     // Closing the folder gives up its lock.

@@ -40,6 +40,9 @@ public:
     // when another run holds it, says so in the log and waits until it is free. A folder that
     // cannot be opened makes each write fail with the reason.
     OutputFolder(const wxString& directory, Sharing sharing);
+    // A folder opened already (or -1 with errno set), which this one closes; `directory` names
+    // it in messages. It is not locked.
+    OutputFolder(int openFolder, const wxString& directory);
     ~OutputFolder();
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;

@@ -2,36 +2,11 @@
 
 #include "generator/base/site_files.h"
 #include "generator/page/html_text.h"
+#include "generator/page/site_links.h"
 
 namespace {
 
 constexpr size_t kLongestName = 255;
-
-int HexValue(char character)
-{
-    if (character >= '0' && character <= '9')
-        return character - '0';
-    if (character >= 'a' && character <= 'f')
-        return character - 'a' + 10;
-    if (character >= 'A' && character <= 'F')
-        return character - 'A' + 10;
-    return -1;
-}
-
-std::string PercentDecoded(std::string_view text)
-{
-    std::string decoded;
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '%' && at + 2 < text.size() && HexValue(text[at + 1]) >= 0 &&
-            HexValue(text[at + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[at + 1]) * 16 + HexValue(text[at + 2]));
-            at += 2;
-        } else {
-            decoded += text[at];
-        }
-    }
-    return decoded;
-}
 
 std::vector<std::string_view> Segments(std::string_view path)
 {
@@ -43,24 +18,6 @@ std::vector<std::string_view> Segments(std::string_view path)
             return segments;
         start = slash + 1;
     }
-}
-
-// Whether the link starts with a scheme ("https:", "mailto:"): letters, digits, "+", "-" or
-// "." after a letter, then a colon, before any "/", "?" or "#".
-bool HasScheme(std::string_view link)
-{
-    const size_t colon = link.find(':');
-    if (colon == std::string_view::npos || colon == 0)
-        return false;
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (!isLetter(link[0]))
-        return false;
-    for (size_t at = 1; at < colon; ++at) {
-        const char c = link[at];
-        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.')
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -114,14 +71,12 @@ std::optional<size_t> CurrentEntry(const std::vector<ItemLineView>& entries, con
     for (size_t index = 0; index < entries.size(); ++index) {
         if (index >= written.size() || !written[index])
             continue;
+        // A menu file's links are UTF-8 already and read where they stand; only the window's
+        // are converted.
         const MenuText& link = entries[index].link;
-        // A menu file's links are UTF-8 already; only the window's are converted.
-        std::string converted;
-        if (link.IsWide())
-            link.ForEachCharacter([&converted](std::string_view run) { converted.append(run); },
-                                  [&converted](char32_t code) { AppendUtf8(converted, code); });
         const std::optional<std::string> path =
-            LinkedSitePath(link.IsWide() ? std::string_view(converted) : link.Utf8View(), fromFolder, roots);
+            link.IsWide() ? LinkedSitePath(Utf8Text(link), fromFolder, roots)
+                          : LinkedSitePath(link.Utf8View(), fromFolder, roots);
         if (path && *path == pagePath)
             return index;
     }

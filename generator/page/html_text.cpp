@@ -130,3 +130,13 @@ bool TextFromEscapedHtml(std::string_view bytes, wxString& text)
         text += wxUniChar(static_cast<wxUint32>(character));
     return true;
 }
+
+std::string Utf8Text(const MenuText& text)
+{
+    if (!text.IsWide())
+        return std::string(text.Utf8View());
+    std::string utf8;
+    text.ForEachCharacter([&utf8](std::string_view run) { utf8.append(run); },
+                          [&utf8](char32_t code) { AppendUtf8(utf8, code); });
+    return utf8;
+}

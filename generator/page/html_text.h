@@ -21,3 +21,6 @@ bool TextFromEscapedHtml(std::string_view bytes, wxString& text);
 
 // Appends one code point as UTF-8; U+FFFD for one that UTF-8 cannot carry.
 void AppendUtf8(std::string& bytes, char32_t codePoint);
+
+// The text as UTF-8 bytes, unescaped.
+std::string Utf8Text(const MenuText& text);

@@ -27,10 +27,6 @@ const char kModernContentStart[] = "<main id=\"content\" tabindex=\"-1\">\n<h1>"
 const char kModernDummyTextStart[] = "<p>";
 const char kHoldsCurrentClass[] = "orrelis-holds-current";
 
-namespace {
-
-}  // namespace
-
 const char kModernPageRules[] =
     "body{margin:0;padding:1rem;background:var(--orrelis-page);color:var(--orrelis-page-text);"
     "font-family:var(--orrelis-font);font-size:var(--orrelis-size);line-height:1.5}\n"
@@ -103,21 +99,11 @@ void AppendIndent(std::string& page, int depth)
     page.append(static_cast<size_t>(depth), '\t');
 }
 
-// The title as UTF-8, for the toggle's name.
-std::string Utf8Of(const MenuText& text)
-{
-    if (!text.IsWide())
-        return std::string(text.Utf8View());
-    std::string utf8;
-    text.ForEachCharacter([&utf8](std::string_view run) { utf8.append(run); },
-                          [&utf8](char32_t code) { AppendUtf8(utf8, code); });
-    return utf8;
-}
 
 // One entry's line: its list item and link, and for an entry with a sub-menu the toggle and
 // the opening of the sub-menu's list. `number` makes the ids unique.
 void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuItem& item, size_t number,
-                 const PageWords& words, EntryMark mark)
+                 const PageWords& words, EntryMark mark, const std::string* link)
 {
     const std::string id = std::to_string(number);
     AppendIndent(page, item.depth);
@@ -130,7 +116,10 @@ void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuI
     if (item.hasSubMenu)
         page += "id=\"orrelis-e" + id + "\" ";
     page += kModernLinkStart;
-    AppendEscapedHtml(page, entry.link);
+    if (link)
+        AppendText(page, *link);
+    else
+        AppendEscapedHtml(page, entry.link);
     if (mark == EntryMark::Current)
         page += kModernCurrentPage;
     page += "\">";
@@ -141,7 +130,7 @@ void AppendEntry(std::string& page, const ItemLineView& entry, const ModernMenuI
         page += std::string("<button type=\"button\" aria-expanded=\"") +
                 (mark == EntryMark::HoldsCurrent ? "true" : "false") + "\" aria-controls=\"orrelis-s" + id +
                 "\" aria-label=\"";
-        AppendText(page, ToggleName(words.toggleName, Utf8Of(entry.title)));
+        AppendText(page, ToggleName(words.toggleName, Utf8Text(entry.title)));
         page += "\"></button><ul id=\"orrelis-s" + id + "\">\n";
     } else {
         page += "</li>\n";
@@ -213,7 +202,8 @@ void AppendModernMenuBlock(std::string& page, const std::vector<ItemLineView>& e
     page += "</button>\n";
     page += kModernMenuStart;
     for (size_t at = 0; at < items.size(); ++at) {
-        AppendEntry(page, entries[items[at].index], items[at], at + 1, words, marks[at]);
+        AppendEntry(page, entries[items[at].index], items[at], at + 1, words, marks[at],
+                    place.links ? &(*place.links)[items[at].index] : nullptr);
         if (!items[at].hasSubMenu)
             AppendSubMenuEnds(page, items[at].depth, at + 1 < items.size() ? items[at + 1].depth : 0);
     }

@@ -53,6 +53,8 @@ std::vector<EntryMark> EntryMarks(const std::vector<ModernMenuItem>& items,
 struct MenuBlockPlace {
     std::optional<size_t> currentEntry;  // the index of the entry; none when no entry links to the page
     std::string skipTarget;              // "#id" past the menu
+    // Each entry's link as this page writes it (UTF-8), by entry; none: the entries' own links.
+    const std::vector<std::string>* links = nullptr;
 };
 
 // The navigation element with the whole menu, as it stands in any page.

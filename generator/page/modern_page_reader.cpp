@@ -44,22 +44,10 @@ public:
             if (scanner.TextUntil("em)", width) && ScaledDecimal(width, 16, verticalFrom))
                 reading.settings.menuAlignment = MenuAlignment::Vertical;
         }
-        if (!scanner.SkipPast(kModernNavStart) || !scanner.SkipPast(kModernNavLabel) ||
-            !ReadWord("", "\"", builtIn.navLabel, reading.settings.navLabel) ||
-            !scanner.SkipHere(std::string_view(kModernCloseDelay).substr(1)))
+        if (!scanner.SkipPast(kModernNavStart) || !scanner.SkipPast(kModernNavLabel))
             return Checked();
-        const size_t delayAt = scanner.Position();
-        std::string_view delay;
-        int closeDelay = 0;
-        if (scanner.TextUntil("\"", delay) && ScaledDecimal(delay, 1, closeDelay) && delay.find('.') == std::string_view::npos)
-            reading.settings.closeDelay = closeDelay;
-        if (!scanner.SkipHere(std::string_view(kModernToggleName).substr(1)) ||
-            !ReadWord("", "\"", builtIn.toggleName, reading.settings.toggleName) ||
-            !scanner.SkipPast(kModernSkipLink) || !scanner.SkipPast("\">") ||
-            !ReadWord("", "</a>", builtIn.skipLink, reading.settings.skipLinkText) ||
-            !scanner.SkipPast(kModernMenuButton) ||
-            !ReadWord("", "</button>", builtIn.menuButton, reading.settings.menuButtonText) ||
-            !scanner.SkipPast(kModernMenuStart))
+        size_t delayAt = 0;
+        if (!ReadNavigation(builtIn, delayAt))
             return Checked();
         if (std::optional<ReadProblem> problem = ReadEntries())
             return Failed(*problem);
@@ -88,7 +76,54 @@ public:
         return checked;
     }
 
+    // The navigation element alone, as it stands in a page of the user's own site, up to the end
+    // of its menu's list: its language and direction are its own. Unlike a whole page, it is
+    // not built again here: the caller knows the rest of what it is built from.
+    ModernPageReading ReadBlock()
+    {
+        std::string_view language;
+        std::string_view direction;
+        if (!scanner.SkipHere(kModernNavStart) || !scanner.TextUntil("\"", language) ||
+            !scanner.SkipHere(std::string_view(kModernDirection).substr(1)) || !scanner.TextUntil("\"", direction) ||
+            !scanner.SkipHere(std::string_view(kModernNavLabel).substr(1)))
+            return Failed(ProblemAt(page, scanner.Position()));
+        reading.settings.language = std::string(language);
+        if (direction == DirectionValue(TextDirection::RightToLeft))
+            reading.settings.direction = TextDirection::RightToLeft;
+        size_t delayAt = 0;
+        if (!ReadNavigation(BuiltInWords(reading.settings.language), delayAt))
+            return Failed(ProblemAt(page, scanner.Position()));
+        if (std::optional<ReadProblem> problem = ReadEntries())
+            return Failed(*problem);
+        ModernPageReading done;
+        done.entries = std::move(reading.entries);
+        done.settings = reading.settings;
+        done.settings.pageStyle = PageStyle::Modern;
+        return done;
+    }
+
 private:
+    // The navigation element's words and close delay, from its landmark name up to the start of
+    // its menu's list; false where the element is not as the builder writes it.
+    bool ReadNavigation(const PageWords& builtIn, size_t& delayAt)
+    {
+        if (!ReadWord("", "\"", builtIn.navLabel, reading.settings.navLabel) ||
+            !scanner.SkipHere(std::string_view(kModernCloseDelay).substr(1)))
+            return false;
+        delayAt = scanner.Position();
+        std::string_view delay;
+        int closeDelay = 0;
+        if (scanner.TextUntil("\"", delay) && ScaledDecimal(delay, 1, closeDelay) && delay.find('.') == std::string_view::npos)
+            reading.settings.closeDelay = closeDelay;
+        return scanner.SkipHere(std::string_view(kModernToggleName).substr(1)) &&
+               ReadWord("", "\"", builtIn.toggleName, reading.settings.toggleName) &&
+               scanner.SkipPast(kModernSkipLink) && scanner.SkipPast("\">") &&
+               ReadWord("", "</a>", builtIn.skipLink, reading.settings.skipLinkText) &&
+               scanner.SkipPast(kModernMenuButton) &&
+               ReadWord("", "</button>", builtIn.menuButton, reading.settings.menuButtonText) &&
+               scanner.SkipPast(kModernMenuStart);
+    }
+
     // The escaped text between `start` (when there is one) and `end` into `word`, left empty
     // when it is the built-in word; false when the page does not hold it there.
     bool ReadWord(std::string_view start, std::string_view end, const std::string& builtIn, std::string& word)
@@ -198,4 +233,9 @@ bool IsModernPage(std::string_view page)
 ModernPageReading ReadModernPage(std::string_view page)
 {
     return ModernPageReader(page).Read();
+}
+
+ModernPageReading ReadModernMenuBlock(std::string_view navigation)
+{
+    return ModernPageReader(navigation).ReadBlock();
 }

@@ -23,3 +23,8 @@ struct ModernPageReading {
 };
 
 ModernPageReading ReadModernPage(std::string_view page);
+
+// The menu's navigation element as it stands in any page, from "<nav" to the end of its list:
+// its entries and the settings it records (language, direction, close delay, its words). The
+// element is only parsed here; the caller builds it again to tell whether it is the builder's.
+ModernPageReading ReadModernMenuBlock(std::string_view navigation);

@@ -3,6 +3,8 @@
 #include "generator/base/site_files.h"
 #include "generator/files/folder_lock.h"
 #include "generator/files/output_path.h"
+#include "generator/site/into_site_reader.h"
+#include "generator/site/into_site_run.h"
 #include "generator/site/page_styles.h"
 
 SiteReading ReadSiteOfEitherStyle(const NamedSiteFileLoader& load)
@@ -18,6 +20,9 @@ SiteReading ReadSiteFolder(const wxString& folder)
 {
     // A run that is writing into the folder is waited for: no file is read from two runs.
     const FolderReadLock lock(folder);
+    // A user's own site that holds the menu in its pages is read from those pages.
+    if (!FirstMarkedPage(folder).empty())
+        return ReadIntoSite(folder);
     return ReadSiteOfEitherStyle([&folder](const std::string& name) {
         return ReadWholeFile(OutputPath(folder, wxString::FromUTF8(name.c_str())));
     });

@@ -11,8 +11,9 @@
 SiteReading ReadSiteOfEitherStyle(const NamedSiteFileLoader& load);
 
 // Reads a site of either style from a folder, the file names joined to it as the generation run
-// joins them; each must be a regular file (see ReadWholeFile). A run writing into the folder is
-// waited for.
+// joins them; each must be a regular file (see ReadWholeFile). A folder whose pages hold the
+// menu's markers is a user's own site, read from those pages (see into_site_reader.h). A run
+// writing into the folder is waited for.
 SiteReading ReadSiteFolder(const wxString& folder);
 
 // "folder/file:line: reason", the line left out for a problem that has none.

@@ -17,6 +17,9 @@ struct SiteReading {
     std::vector<ItemLine> entries;  // in page order
     StyleSettings settings;         // every setting the site holds; the output folder left empty
     std::optional<ReadProblem> problem;  // the first problem found, its file named; the rest is then empty
+    // A user's own site that holds the menu in its pages: the shared files' folder from its
+    // root ("" or ending in "/"). None for a site of Orrelis's own page.
+    std::optional<std::string> intoSiteAssets;
 };
 
 // Gives the bytes of a file of the site by its name, or why it cannot be read.

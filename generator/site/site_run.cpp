@@ -3,6 +3,7 @@
 #include "generator/files/output_path.h"
 #include "generator/files/safe_write.h"
 #include "generator/site/classic_style.h"
+#include "generator/site/into_site_run.h"
 #include "generator/site/page_styles.h"
 #include "style/font_family.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 const char kGenerated[] = " has been generated.\n";
 const char kNoOutputDirectory[] = "Nothing has been generated: no output directory is given.\n";
+const char kHoldsMarkedPages[] =
+    "Nothing has been generated: %s is a site whose pages hold the menu's markers (%s); "
+    "write the menu into its pages instead.\n";
 const char kFontFamilyRefused[] = "Nothing has been generated: the font family cannot be written into ";
 
 // The size of the pieces in which a file that grows with the menu is written.
@@ -41,7 +45,15 @@ SiteRun::SiteRun(SiteRun&&) = default;
 
 bool SiteRun::RefusedToWrite() const
 {
-    const std::optional<wxString> refusal = NothingToWrite(settings);
+    std::optional<wxString> refusal = NothingToWrite(settings);
+    if (!refusal) {
+        // The demonstration page must never replace a page of a user's own site.
+        if (!markedPage)
+            markedPage = FirstMarkedPage(settings.outputDirectory);
+        if (!markedPage->empty())
+            refusal = wxString::Format(kHoldsMarkedPages, settings.outputDirectory,
+                                       OutputPath(settings.outputDirectory, wxString::FromUTF8(*markedPage)));
+    }
     if (refusal)
         sink(*refusal);
     return refusal.has_value();

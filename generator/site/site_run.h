@@ -76,9 +76,11 @@ private:
     ResultSink sink;
     WarningSink warnings;
     mutable std::unique_ptr<OutputFolder> folder;  // open from the first file to the run's end
+    mutable std::optional<std::string> markedPage;  // a page of the folder with the menu's markers, once looked for
 };
 
 // The line that a run gives instead of writing anything, when the settings cannot be written:
 // no output directory is given, or the font family would add rules of its own to the style
-// sheet. None when the run can write.
+// sheet. None when the run can write. (A run also writes nothing into a folder whose pages
+// hold the menu's markers: that is a user's own site.)
 std::optional<wxString> NothingToWrite(const StyleSettings& settings);
