@@ -17,11 +17,19 @@ inline wxString DecodeFuzzText(const char* bytes, size_t length)
 {
     if (length == 0)
         return wxString();
-    const wxString utf8 = wxString::FromUTF8(bytes, length);
+    wxString utf8 = wxString::FromUTF8(bytes, length);
     // FromUTF8 gives an empty string for invalid input.
-    if (!utf8.empty())
-        return utf8;
-    return wxString(bytes, wxConvISO8859_1, length);
+    if (utf8.empty())
+        return wxString(bytes, wxConvISO8859_1, length);
+    // The toolkit's decoder takes four-byte forms beyond U+10FFFF, which no text a user types
+    // or a menu file holds can carry: such a character is the replacement character, as the
+    // pages write it.
+    for (wxString::iterator at = utf8.begin(); at != utf8.end(); ++at) {
+        const wxUniChar::value_type code = (*at).GetValue();
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            *at = wxUniChar(0xFFFD);
+    }
+    return utf8;
 }
 
 inline wxString DecodeFuzzText(const std::string& bytes)
