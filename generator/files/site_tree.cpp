@@ -168,6 +168,43 @@ FileBytes SiteTree::Read(const std::string& path, FileState& state) const
     return file;
 }
 
+bool SiteTree::FileHolds(const std::string& path, std::string_view bytes) const
+{
+    std::string folderPath;
+    std::string name;
+    SplitPath(path, folderPath, name);
+    const int folder = OpenFolder(folderPath, false);
+    if (folder == -1)
+        return false;
+    const int file = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    close(folder);
+    if (file == -1)
+        return false;
+    struct stat status {};
+    bool found = false;
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        // Each piece is searched with the end of the one before it, so bytes across two are found.
+        std::string window;
+        std::vector<char> piece(size_t(1) << 16);
+        for (;;) {
+            const ssize_t count = read(file, piece.data(), piece.size());
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            window.append(piece.data(), static_cast<size_t>(count));
+            if (window.find(bytes) != std::string::npos) {
+                found = true;
+                break;
+            }
+            if (window.size() >= bytes.size())
+                window.erase(0, window.size() - bytes.size() + 1);
+        }
+    }
+    close(file);
+    return found;
+}
+
 bool SiteTree::HoldsFile(const std::string& path) const
 {
     struct stat status {};

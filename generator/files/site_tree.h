@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -44,6 +45,10 @@ public:
     // A file below the root read whole, and its state when it was read. A symbolic link on
     // the way or at the end is a problem.
     FileBytes Read(const std::string& path, FileState& state) const;
+
+    // Whether the regular file at the path holds these bytes; read in pieces, so a huge file
+    // costs no memory.
+    bool FileHolds(const std::string& path, std::string_view bytes) const;
 
     // Whether a regular file (or a folder, for `folder` true) stands at the path.
     bool HoldsFile(const std::string& path) const;

@@ -94,6 +94,12 @@ size_t CheckLinks(const std::vector<ItemLineView>& entries, const SiteMenu& menu
     return findings;
 }
 
+// A folder of the site as messages name it: the root as given, or the root and the folder.
+wxString FolderLabel(const wxString& root, const std::string& folder)
+{
+    return folder.empty() ? root : SitePath(root, folder.substr(0, folder.size() - 1));
+}
+
 wxString Line(const wxString& root, const std::string& path, size_t line, const std::string& reason)
 {
     wxString text = SitePath(root, path);
@@ -142,12 +148,9 @@ std::string AssetsFolderProblem(const std::string& folder)
 std::string FirstMarkedPage(const wxString& folder)
 {
     const SiteTree tree(folder);
-    for (const std::string& path : tree.Pages()) {
-        FileState state;
-        const FileBytes page = tree.Read(path, state);
-        if (!page.problem && page.bytes.find(kNavMarkerStart) != std::string::npos)
+    for (const std::string& path : tree.Pages())
+        if (tree.FileHolds(path, kNavMarkerStart))
             return path;
-    }
     return std::string();
 }
 
@@ -241,7 +244,7 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
     // Pass 2: the shared files, then each page that changes.
     {
         OutputFolder assets(tree.OpenFolder(request.assetsFolder, true),
-                            SitePath(root, request.assetsFolder.empty() ? "." : request.assetsFolder));
+                            FolderLabel(root, request.assetsFolder));
         for (const SharedFile& file : shared) {
             const std::string path = request.assetsFolder + file.name;
             FileState state;
@@ -275,7 +278,7 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
         const std::string folderPath = FolderOfPage(page.path);
         if (!folder || folderPath != openFolderPath) {
             folder = std::make_unique<OutputFolder>(tree.OpenFolder(folderPath, false),
-                                                    SitePath(root, folderPath.empty() ? "." : folderPath));
+                                                    FolderLabel(root, folderPath));
             openFolderPath = folderPath;
         }
         const std::string name = page.path.substr(folderPath.size());
