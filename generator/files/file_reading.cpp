@@ -32,7 +32,7 @@ FileBytes ReadToEnd(int descriptor, size_t expected)
     // Room for the expected size and one byte more, which shows the end; a small first block
     // when the size is not known. (A whole block would be filled with zeros for a short file.)
     constexpr size_t kFirstBlock = size_t(1) << 16;
-    bytes.resize(std::min(std::max(expected + 1, kFirstBlock), kMost + 1));
+    bytes.resize(std::min(expected > 0 ? expected + 1 : kFirstBlock, kMost + 1));
     std::vector<std::unique_ptr<char[]>> blocks;
     char* at = &bytes[0];
     size_t room = bytes.size();
@@ -115,4 +115,9 @@ FileBytes ReadWholeFile(const wxString& path)
 FileBytes ReadWholeStream(int descriptor)
 {
     return ReadToEnd(descriptor, 0);
+}
+
+FileBytes ReadOpenFile(int descriptor, std::uint64_t size)
+{
+    return ReadToEnd(descriptor, static_cast<size_t>(std::min(size, kLargestFileRead)));
 }

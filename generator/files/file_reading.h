@@ -26,3 +26,6 @@ FileBytes ReadWholeFile(const wxString& path);
 // Reads an open descriptor to its end the same way, for standard input: whatever it is (a
 // pipe, a terminal, a file), it is read up to kLargestFileRead bytes and refused beyond them.
 FileBytes ReadWholeStream(int descriptor);
+
+// Reads an open regular file of about `size` bytes to its end the same way.
+FileBytes ReadOpenFile(int descriptor, std::uint64_t size);

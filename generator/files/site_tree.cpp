@@ -53,13 +53,18 @@ void Walk(int folder, const std::string& prefix, std::vector<std::string>& pages
         const std::string name = entry->d_name;
         if (name == "." || name == "..")
             continue;
-        struct stat status {};
-        if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(status.st_mode)) {
+        // The listing's own type saves a look at each entry where the file system gives it.
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat status {};
+            if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR) {
             if (name[0] != '.')
                 folders.push_back(name);
-        } else if (S_ISREG(status.st_mode) && IsPageName(name)) {
+        } else if (type == DT_REG && IsPageName(name)) {
             files.push_back(name);
         }
     }
@@ -98,6 +103,8 @@ SiteTree::~SiteTree()
 {
     if (descriptor != -1)
         close(descriptor);
+    if (readFolder != -1)
+        close(readFolder);
 }
 
 std::vector<std::string> SiteTree::Pages() const
@@ -134,13 +141,25 @@ int SiteTree::OpenFolder(const std::string& folder, bool make) const
     return current;
 }
 
+int SiteTree::FolderOf(const std::string& folderPath) const
+{
+    // Pages come folder by folder: the last folder stays open for the next page.
+    if (readFolder != -1 && folderPath == readFolderPath)
+        return readFolder;
+    if (readFolder != -1)
+        close(readFolder);
+    readFolder = OpenFolder(folderPath, false);
+    readFolderPath = folderPath;
+    return readFolder;
+}
+
 FileBytes SiteTree::Read(const std::string& path, FileState& state) const
 {
     FileBytes file;
     std::string folderPath;
     std::string name;
     SplitPath(path, folderPath, name);
-    const int folder = OpenFolder(folderPath, false);
+    const int folder = FolderOf(folderPath);
     if (folder == -1) {
         file.problem = errno == ELOOP || errno == ENOTDIR ? "a folder on its way is a symbolic link"
                                                           : std::strerror(errno);
@@ -148,7 +167,6 @@ FileBytes SiteTree::Read(const std::string& path, FileState& state) const
     }
     const int page = openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     const int error = errno;
-    close(folder);
     if (page == -1) {
         file.problem = error == ELOOP ? "a symbolic link" : std::strerror(error);
         return file;
@@ -162,7 +180,7 @@ FileBytes SiteTree::Read(const std::string& path, FileState& state) const
         state.size = static_cast<std::uint64_t>(status.st_size);
         state.modifiedSeconds = status.st_mtim.tv_sec;
         state.modifiedNanoseconds = status.st_mtim.tv_nsec;
-        file = ReadWholeStream(page);
+        file = ReadOpenFile(page, state.size);
     }
     close(page);
     return file;

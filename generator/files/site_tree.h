@@ -59,9 +59,15 @@ public:
     int OpenFolder(const std::string& folder, bool make) const;
 
 private:
+    // The folder of the last page read, opened from the root, kept open; -1 with errno set
+    // when it cannot be opened.
+    int FolderOf(const std::string& folderPath) const;
+
     wxString root;
     int descriptor = -1;
     std::string problem;
+    mutable int readFolder = -1;
+    mutable std::string readFolderPath;
 };
 
 // The path of a file of the site as a user reads it: the root, "/", the path.

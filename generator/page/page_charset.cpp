@@ -1,5 +1,7 @@
 #include "generator/page/page_charset.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "generator/base/read_problem.h"
@@ -77,6 +79,16 @@ size_t Utf8SequenceAt(std::string_view text, size_t at)
 size_t FirstInvalidUtf8(std::string_view text)
 {
     for (size_t at = 0; at < text.size();) {
+        // Runs of ASCII, the most of any page, eight bytes at a time.
+        while (text.size() - at >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + at, 8);
+            if (eight & 0x8080808080808080ull)
+                break;
+            at += 8;
+        }
+        if (at >= text.size())
+            break;
         const size_t length = Utf8SequenceAt(text, at);
         if (length == 0)
             return at;
@@ -85,12 +97,22 @@ size_t FirstInvalidUtf8(std::string_view text)
     return std::string_view::npos;
 }
 
+// Where "charset" stands in the text in any case, from `from`; npos when nowhere.
+size_t FindCharset(std::string_view text, size_t from)
+{
+    for (size_t at = text.find_first_of("cC", from); at != std::string_view::npos; at = text.find_first_of("cC", at + 1))
+        if (text.size() - at >= 7 && Lowered(text.substr(at, 7)) == "charset")
+            return at;
+    return std::string_view::npos;
+}
+
 // The declared label: the value after the first "charset" and "=" in the head, if any.
 std::optional<std::string> DeclaredLabel(std::string_view head)
 {
-    const std::string lowered = Lowered(head);
-    for (size_t at = lowered.find("charset"); at != std::string::npos; at = lowered.find("charset", at + 7)) {
-        size_t value = at + 7;
+    for (size_t at = FindCharset(head, 0); at != std::string_view::npos; at = FindCharset(head, at + 7)) {
+        // The name, the "=" and a value: a label is short.
+        const std::string lowered = Lowered(head.substr(at, std::min<size_t>(head.size() - at, 128)));
+        size_t value = 7;
         while (value < lowered.size() && (lowered[value] == ' ' || lowered[value] == '\t'))
             ++value;
         if (value >= lowered.size() || lowered[value] != '=')
@@ -137,7 +159,7 @@ PageCharset CharsetOf(std::string_view page, size_t headEnd)
     if (label && !IsOneOf(*label, kUtf8Labels, std::size(kUtf8Labels))) {
         charset.problem = "the page's charset \"" + *label + "\" is not one the menu can be written in "
                           "(UTF-8 or windows-1252)";
-        charset.problemLine = LineAt(page, Lowered(page.substr(0, headEnd)).find("charset"));
+        charset.problemLine = LineAt(page, FindCharset(page.substr(0, headEnd), 0));
         return charset;
     }
     const size_t invalid = FirstInvalidUtf8(page);

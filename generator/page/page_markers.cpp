@@ -1,6 +1,8 @@
 #include "generator/page/page_markers.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "generator/base/read_problem.h"
 
@@ -13,9 +15,12 @@ namespace {
 
 std::vector<size_t> Occurrences(std::string_view page, std::string_view marker)
 {
+    // A page holds many "<" and few markers: a search that skips ahead by the marker's length.
+    const std::boyer_moore_horspool_searcher searcher(marker.begin(), marker.end());
     std::vector<size_t> found;
-    for (size_t at = page.find(marker); at != std::string_view::npos; at = page.find(marker, at + marker.size()))
-        found.push_back(at);
+    for (auto at = std::search(page.begin(), page.end(), searcher); at != page.end();
+         at = std::search(at + static_cast<std::ptrdiff_t>(marker.size()), page.end(), searcher))
+        found.push_back(static_cast<size_t>(at - page.begin()));
     return found;
 }
 

@@ -1,6 +1,5 @@
 #include "generator/page/page_with_menu.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "generator/base/read_problem.h"
@@ -18,23 +17,22 @@ char Lower(char character)
     return character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a') : character;
 }
 
-// The page's own elements that carry an id the block gives its elements.
+// The page's own elements that carry an id the block gives its elements: every "=" of the
+// text looked at, with an attribute name "id" before it (blanks between) that follows a blank.
 void CheckIds(std::string_view page, size_t begin, size_t end, const std::unordered_set<std::string>& ids,
               std::vector<PageFault>& faults)
 {
-    for (size_t at = std::max<size_t>(begin, 1); at + 3 < end; ++at) {
-        if (Lower(page[at]) != 'i' || Lower(page[at + 1]) != 'd')
+    const auto isBlank = [](char character) {
+        return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+    };
+    for (size_t equals = page.find('=', begin); equals < end; equals = page.find('=', equals + 1)) {
+        size_t name = equals;
+        while (name > begin && (page[name - 1] == ' ' || page[name - 1] == '\t'))
+            --name;
+        if (name < begin + 3 || Lower(page[name - 1]) != 'd' || Lower(page[name - 2]) != 'i' ||
+            !isBlank(page[name - 3]))
             continue;
-        // An attribute's name follows a blank inside a tag.
-        const char before = page[at - 1];
-        if (!(before == ' ' || before == '\t' || before == '\n' || before == '\r'))
-            continue;
-        size_t value = at + 2;
-        while (value < end && (page[value] == ' ' || page[value] == '\t'))
-            ++value;
-        if (value >= end || page[value] != '=')
-            continue;
-        ++value;
+        size_t value = equals + 1;
         while (value < end && (page[value] == ' ' || page[value] == '\t'))
             ++value;
         if (value < end && (page[value] == '"' || page[value] == '\''))
@@ -44,8 +42,8 @@ void CheckIds(std::string_view page, size_t begin, size_t end, const std::unorde
             ++valueEnd;
         const std::string id(page.substr(value, valueEnd - value));
         if (ids.count(id))
-            faults.push_back({LineAt(page, at), "the page's own element has the id \"" + id +
-                                                    "\", which the menu needs for its own"});
+            faults.push_back({LineAt(page, name - 2), "the page's own element has the id \"" + id +
+                                                          "\", which the menu needs for its own"});
     }
 }
 

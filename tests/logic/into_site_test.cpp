@@ -183,8 +183,9 @@ TEST_F(IntoSiteFixture, EachMarkedPageGetsItsMenuBetweenTheMarkersAndNothingElse
             SCOPED_TRACE(links[index].href);
             EXPECT_EQ(links[index].current, static_cast<int>(index) == current);
             const std::optional<std::string> leadsTo = LinkedSitePath(links[index].href, folder, RootLinks::AtSiteFolder);
-            if (destinations[index])
+            if (destinations[index]) {
                 EXPECT_EQ(leadsTo.value_or("(none)"), destinations[index]);
+            }
         }
         // A link that leaves the site is written as it is everywhere.
         EXPECT_EQ(links.back().href, "../outside.html");
