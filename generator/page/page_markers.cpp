@@ -13,15 +13,31 @@ const char kHeadMarkerEnd[] = "<!-- /orrelis:head -->";
 
 namespace {
 
-std::vector<size_t> Occurrences(std::string_view page, std::string_view marker)
+// Where each of the four markers stands, found in one pass over the page: a page holds many
+// "<" and few markers, so the search skips ahead by the length of the name they share.
+struct MarkerPlaces {
+    std::vector<size_t> navStarts, navEnds, headStarts, headEnds;
+};
+
+MarkerPlaces FindMarkers(std::string_view page)
 {
-    // A page holds many "<" and few markers: a search that skips ahead by the marker's length.
-    const std::boyer_moore_horspool_searcher searcher(marker.begin(), marker.end());
-    std::vector<size_t> found;
+    MarkerPlaces places;
+    const std::string_view name = "orrelis:";
+    const std::boyer_moore_horspool_searcher searcher(name.begin(), name.end());
+    const std::pair<const char*, std::vector<size_t>*> markers[] = {{kNavMarkerStart, &places.navStarts},
+                                                                    {kNavMarkerEnd, &places.navEnds},
+                                                                    {kHeadMarkerStart, &places.headStarts},
+                                                                    {kHeadMarkerEnd, &places.headEnds}};
     for (auto at = std::search(page.begin(), page.end(), searcher); at != page.end();
-         at = std::search(at + static_cast<std::ptrdiff_t>(marker.size()), page.end(), searcher))
-        found.push_back(static_cast<size_t>(at - page.begin()));
-    return found;
+         at = std::search(at + 1, page.end(), searcher)) {
+        const size_t found = static_cast<size_t>(at - page.begin());
+        for (const auto& [marker, list] : markers) {
+            const size_t before = std::string_view(marker).find(name);
+            if (found >= before && page.compare(found - before, std::strlen(marker), marker) == 0)
+                list->push_back(found - before);
+        }
+    }
+    return places;
 }
 
 std::string Quoted(const char* marker)
@@ -30,11 +46,9 @@ std::string Quoted(const char* marker)
 }
 
 // One pair of markers: exactly one of each, the opening one first.
-std::optional<MarkedPart> FindPair(std::string_view page, const char* start, const char* end,
-                                   std::vector<PageFault>& faults)
+std::optional<MarkedPart> FindPair(std::string_view page, const char* start, const std::vector<size_t>& starts,
+                                   const char* end, const std::vector<size_t>& ends, std::vector<PageFault>& faults)
 {
-    const std::vector<size_t> starts = Occurrences(page, start);
-    const std::vector<size_t> ends = Occurrences(page, end);
     if (starts.empty() && ends.empty())
         return std::nullopt;
     if (starts.size() > 1 || ends.size() > 1) {
@@ -89,8 +103,10 @@ bool SkipWord(std::string_view text, size_t& at, std::string_view word)
 PageMarkers FindPageMarkers(std::string_view page)
 {
     PageMarkers markers;
-    markers.nav = FindPair(page, kNavMarkerStart, kNavMarkerEnd, markers.faults);
-    markers.head = FindPair(page, kHeadMarkerStart, kHeadMarkerEnd, markers.faults);
+    const MarkerPlaces places = FindMarkers(page);
+    markers.nav = FindPair(page, kNavMarkerStart, places.navStarts, kNavMarkerEnd, places.navEnds, markers.faults);
+    markers.head =
+        FindPair(page, kHeadMarkerStart, places.headStarts, kHeadMarkerEnd, places.headEnds, markers.faults);
     if (markers.nav && markers.head && markers.head->end >= markers.nav->begin) {
         markers.faults.push_back({LineAt(page, markers.head->begin), Quoted(kHeadMarkerStart) +
                                                                          " must stand before " +

@@ -49,7 +49,8 @@ void CheckIds(std::string_view page, size_t begin, size_t end, const std::unorde
 
 }  // namespace
 
-PageWithMenu MenuIntoPage(const SiteMenu& menu, const std::string& path, std::string_view page)
+PageWithMenu MenuIntoPage(const SiteMenu& menu, const std::string& path, std::string_view page,
+                          PageBlockCache& cache)
 {
     PageWithMenu result;
     const PageMarkers markers = FindPageMarkers(page);
@@ -70,10 +71,9 @@ PageWithMenu MenuIntoPage(const SiteMenu& menu, const std::string& path, std::st
     place.encoding = charset.encoding;
     place.lineEnd = LineEndOf(page);
     place.headMarkers = markers.head.has_value();
-    const PageBlocks blocks = BuildPageBlocks(menu, place);
-
-    const std::vector<std::string> idList = IdsOfBlock(blocks.nav);
-    const std::unordered_set<std::string> ids(idList.begin(), idList.end());
+    const PageBlockCache::Blocks& built = cache.For(menu, place);
+    const PageBlocks& blocks = built.blocks;
+    const std::unordered_set<std::string>& ids = built.ids;
     if (markers.head) {
         CheckIds(page, 0, markers.head->begin, ids, result.faults);
         CheckIds(page, markers.head->end, markers.nav->begin, ids, result.faults);

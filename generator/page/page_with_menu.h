@@ -17,5 +17,7 @@ struct PageWithMenu {
     std::vector<PageFault> faults;
 };
 
-// What the page at `path` (from the site's root) becomes with the menu.
-PageWithMenu MenuIntoPage(const SiteMenu& menu, const std::string& path, std::string_view page);
+// What the page at `path` (from the site's root) becomes with the menu; the blocks come from
+// (and go into) the cache.
+PageWithMenu MenuIntoPage(const SiteMenu& menu, const std::string& path, std::string_view page,
+                          PageBlockCache& blocks);

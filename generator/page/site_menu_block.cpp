@@ -85,6 +85,19 @@ SiteMenu PrepareSiteMenu(std::vector<ItemLineView> entries, const StyleSettings&
     return menu;
 }
 
+namespace {
+
+// The first entry the menu writes that leads to the page.
+std::optional<size_t> CurrentEntryOf(const SiteMenu& menu, const std::string& path)
+{
+    for (size_t index = 0; index < menu.entries.size(); ++index)
+        if (menu.written[index] && menu.pages[index] && *menu.pages[index] == path)
+            return index;
+    return std::nullopt;
+}
+
+}  // namespace
+
 PageBlocks BuildPageBlocks(const SiteMenu& menu, const PageInSite& page)
 {
     const std::string folder = FolderOfPage(page.path);
@@ -94,9 +107,7 @@ PageBlocks BuildPageBlocks(const SiteMenu& menu, const PageInSite& page)
             links[index] = LinkFromFolder(links[index], folder);
 
     MenuBlockPlace place;
-    for (size_t index = 0; index < menu.entries.size() && !place.currentEntry; ++index)
-        if (menu.written[index] && menu.pages[index] && *menu.pages[index] == page.path)
-            place.currentEntry = index;
+    place.currentEntry = CurrentEntryOf(menu, page.path);
     place.skipTarget = std::string("#") + kMenuBlockEndId;
     place.links = &links;
 
@@ -115,6 +126,28 @@ PageBlocks BuildPageBlocks(const SiteMenu& menu, const PageInSite& page)
     nav += "\" tabindex=\"-1\"></span>\n";
     blocks.nav = InPage(std::move(nav), page);
     return blocks;
+}
+
+const PageBlockCache::Blocks& PageBlockCache::For(const SiteMenu& menu, const PageInSite& page)
+{
+    const std::string pageFolder = FolderOfPage(page.path);
+    if (pageFolder != folder) {
+        built.clear();
+        folder = pageFolder;
+    }
+    const std::optional<size_t> current = CurrentEntryOf(menu, page.path);
+    const std::string key = (current ? std::to_string(*current) : std::string("-")) + "/" +
+                            std::to_string(static_cast<int>(page.encoding)) + page.lineEnd +
+                            (page.headMarkers ? "h" : "");
+    auto found = built.find(key);
+    if (found == built.end()) {
+        Blocks blocks;
+        blocks.blocks = BuildPageBlocks(menu, page);
+        for (std::string& id : IdsOfBlock(blocks.blocks.nav))
+            blocks.ids.insert(std::move(id));
+        found = built.emplace(key, std::move(blocks)).first;
+    }
+    return found->second;
 }
 
 std::vector<std::string> IdsOfBlock(const std::string& navBlock)

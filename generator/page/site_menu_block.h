@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "generator/page/page_charset.h"
@@ -53,6 +55,22 @@ struct PageBlocks {
 };
 
 PageBlocks BuildPageBlocks(const SiteMenu& menu, const PageInSite& page);
+
+// The blocks with the ids they give, built once for all pages that take the same ones: the
+// pages of one folder with the same current entry, encoding, line ends and head markers. Only
+// the last folder's are kept, as pages come folder by folder.
+class PageBlockCache {
+public:
+    struct Blocks {
+        PageBlocks blocks;
+        std::unordered_set<std::string> ids;
+    };
+    const Blocks& For(const SiteMenu& menu, const PageInSite& page);
+
+private:
+    std::string folder;
+    std::unordered_map<std::string, Blocks> built;
+};
 
 // The ids that the block gives its elements, which no other element of the page may have.
 std::vector<std::string> IdsOfBlock(const std::string& navBlock);

@@ -133,11 +133,12 @@ SiteReading ReadIntoSite(const wxString& site)
     const SiteMenu menu =
         PrepareSiteMenu(ViewEntries(reading.entries), reading.settings, assetsFolder,
                         [&pageSet](const std::string& path) { return pageSet.count(path) > 0; });
+    PageBlockCache blocks;
     for (const std::string& path : marked) {
         const FileBytes page = tree.Read(path, state);
         if (page.problem)
             return Refused(path, 0, "cannot be read (" + *page.problem + ")");
-        const PageWithMenu written = MenuIntoPage(menu, path, page.bytes);
+        const PageWithMenu written = MenuIntoPage(menu, path, page.bytes, blocks);
         if (!written.faults.empty())
             return Refused(path, written.faults[0].line, written.faults[0].reason);
         if (std::optional<ReadProblem> problem = FirstDifference(page.bytes, written.bytes))

@@ -198,6 +198,7 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
     }
 
     // Pass 1: every page read and checked; only what is needed to notice a change is kept.
+    PageBlockCache blocks;
     std::vector<PendingPage> pending;
     for (const std::string& path : pages) {
         FileState state;
@@ -212,7 +213,7 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
                 sinks.problem(Line(root, path, nearMiss.line, nearMiss.reason));
             }
         }
-        const PageWithMenu result = MenuIntoPage(menu, path, page.bytes);
+        const PageWithMenu result = MenuIntoPage(menu, path, page.bytes, blocks);
         if (!result.marked) {
             ++outcome.withoutMarkers;
             continue;
@@ -274,7 +275,7 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
             sinks.problem(Line(root, page.path, 0, "changed while the menu was written; it is left as it is"));
             continue;
         }
-        const PageWithMenu result = MenuIntoPage(menu, page.path, now.bytes);
+        const PageWithMenu result = MenuIntoPage(menu, page.path, now.bytes, blocks);
         const std::string folderPath = FolderOfPage(page.path);
         if (!folder || folderPath != openFolderPath) {
             folder = std::make_unique<OutputFolder>(tree.OpenFolder(folderPath, false),
