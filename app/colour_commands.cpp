@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 
 #include <optional>
 
@@ -19,9 +20,11 @@ namespace {
 const int kSwatchSize = 12;
 
 // A square with a grey frame, filled with the colour; a colour never chosen leaves it clear
-// and crossed, so that it cannot be taken for a white one.
+// and crossed, so that it cannot be taken for a white one. Under a dark theme the grey is
+// lighter, so the frame and cross stand out from the dark button.
 wxBitmap Swatch(const std::optional<RgbColour>& colour)
 {
+    const unsigned char grey = wxSystemSettings::GetAppearance().IsDark() ? 176 : 96;
     wxImage image(kSwatchSize, kSwatchSize);
     image.InitAlpha();
     for (int y = 0; y < kSwatchSize; ++y) {
@@ -29,7 +32,7 @@ wxBitmap Swatch(const std::optional<RgbColour>& colour)
             const bool frame = x == 0 || y == 0 || x == kSwatchSize - 1 || y == kSwatchSize - 1;
             const bool cross = !colour && (x == y || x + y == kSwatchSize - 1);
             if (frame || cross)
-                image.SetRGB(x, y, 96, 96, 96);
+                image.SetRGB(x, y, grey, grey, grey);
             else if (colour)
                 image.SetRGB(x, y, colour->red, colour->green, colour->blue);
             image.SetAlpha(x, y, frame || cross || colour ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);

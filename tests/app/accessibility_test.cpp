@@ -299,13 +299,13 @@ TEST_F(AccessibilityTest, TheSwatchOfAColourNeverChosenIsNotTheSwatchOfWhite)
     const wxImage white = SwatchInside(frame->GetColourButton(ID_FONT_COLOUR));
     const wxImage unchosen = SwatchInside(frame->GetColourButton(ID_BORDER_COLOUR));
     ASSERT_EQ(white.GetSize(), unchosen.GetSize());
-    // Every pixel of the white one is opaque white; the unchosen one has opaque dark marks.
+    // Every pixel of the white one is opaque white; the unchosen one has opaque grey marks.
     int differing = 0;
     for (int y = 0; y < white.GetHeight(); ++y) {
         for (int x = 0; x < white.GetWidth(); ++x) {
             EXPECT_EQ(white.GetRed(x, y), 255);
             EXPECT_EQ(white.GetAlpha(x, y), wxIMAGE_ALPHA_OPAQUE);
-            if (unchosen.GetAlpha(x, y) == wxIMAGE_ALPHA_OPAQUE && unchosen.GetRed(x, y) < 128)
+            if (unchosen.GetAlpha(x, y) == wxIMAGE_ALPHA_OPAQUE && unchosen.GetRed(x, y) < 255)
                 ++differing;
         }
     }
