@@ -1,13 +1,17 @@
-// The five colour buttons: each opens a colour dialog and keeps the chosen colour; background,
+// The colour buttons: each opens a colour dialog and keeps the chosen colour; background,
 // font and border colours also keep the text form that the style sheet uses. Each button shows
-// its colour in a swatch, an empty one for a colour never chosen.
+// its colour in a swatch, a crossed one for a colour never chosen, and says it to assistive
+// technology.
+#include "app/accessible_names.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
+#include "app/setting_tooltips.h"
 #include "style/colour_chooser.h"
 
 #include <wx/button.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 
 #include <optional>
 
@@ -15,19 +19,23 @@ namespace {
 
 const int kSwatchSize = 12;
 
-// A square with a grey frame, filled with the colour or left clear.
+// A square with a grey frame, filled with the colour; a colour never chosen leaves it clear
+// and crossed, so that it cannot be taken for a white one. Under a dark theme the grey is
+// lighter, so the frame and cross stand out from the dark button.
 wxBitmap Swatch(const std::optional<RgbColour>& colour)
 {
+    const unsigned char grey = wxSystemSettings::GetAppearance().IsDark() ? 176 : 96;
     wxImage image(kSwatchSize, kSwatchSize);
     image.InitAlpha();
     for (int y = 0; y < kSwatchSize; ++y) {
         for (int x = 0; x < kSwatchSize; ++x) {
             const bool frame = x == 0 || y == 0 || x == kSwatchSize - 1 || y == kSwatchSize - 1;
-            if (frame)
-                image.SetRGB(x, y, 96, 96, 96);
+            const bool cross = !colour && (x == y || x + y == kSwatchSize - 1);
+            if (frame || cross)
+                image.SetRGB(x, y, grey, grey, grey);
             else if (colour)
                 image.SetRGB(x, y, colour->red, colour->green, colour->blue);
-            image.SetAlpha(x, y, frame || colour ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);
+            image.SetAlpha(x, y, frame || cross || colour ? wxIMAGE_ALPHA_OPAQUE : wxIMAGE_ALPHA_TRANSPARENT);
         }
     }
     return wxBitmap(image);
@@ -84,8 +92,15 @@ wxButton* MainFrame::GetColourButton(int id) const
 void MainFrame::ShowColourSwatches()
 {
     for (const ColourButton& colourButton : kColourButtons) {
-        if (wxButton* button = GetColourButton(colourButton.id))
-            button->SetBitmap(Swatch(ChosenColour(colourButton, otherSettings)), wxLEFT);
+        wxButton* button = GetColourButton(colourButton.id);
+        if (!button)
+            continue;
+        const std::optional<RgbColour> colour = ChosenColour(colourButton, otherSettings);
+        button->SetBitmap(Swatch(colour), wxLEFT);
+        const wxString tooltip = SettingTooltip(SettingRowOf(colourButton.member));
+        if (button->GetToolTipText() != tooltip)
+            button->SetToolTip(tooltip);
+        DescribeControl(button, ColourButtonDescription(colour, tooltip));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "app/item_text_dialog.h"
 
+#include "app/accessible_names.h"
+
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -18,6 +21,9 @@ void ShowTextProblem(wxWindow* parent, const wxString& caption, const wxString& 
 ItemTextDialog::ItemTextDialog(ItemText kind, const wxString& caption, const wxString& defaultText)
     : wxTextEntryDialog(nullptr, kItemDialogPrompt, caption, defaultText, wxOK | wxCANCEL), kind(kind)
 {
+    PresentAsDialog(this);
+    // The prompt is the same in both dialogs; the field is named by what it asks for.
+    NameControl(m_textctrl, kind == ItemText::Title ? "Title" : "Link");
 }
 
 bool ItemTextDialog::Validate()

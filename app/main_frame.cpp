@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include "app/accessible_names.h"
 #include "app/app_icon.h"
 #include "app/command_ids.h"
 #include "app/menu_key.h"
@@ -320,6 +321,7 @@ void MainFrame::OnAbout(wxCommandEvent&)
 {
     AboutDialog* dialog = new AboutDialog(this, wxID_ANY, "About this cool tool", wxDefaultPosition,
                                           wxSize(280, 225), wxDEFAULT_DIALOG_STYLE);
+    PresentAsDialog(dialog);
     dialog->ShowModal();
     dialog->Destroy();
 }

@@ -115,6 +115,12 @@ private:
     void WatchSettingChanges();
     // Binds a control to the setting of `member` and shows the setting's start value in it.
     void BindSettingControl(wxWindow* control, const SettingMember& member);
+    // What assistive technology and tooltips tell of the settings' controls and the list:
+    // each control's tooltip from its setting's row, the choices' focus, the labels' names
+    // without line breaks and the selected row's description.
+    void ExplainSettingControls();
+    // Each colour button's swatch, tooltip and description show its colour, or that it was
+    // never chosen.
     void ShowColourSwatches();
     // The Undo and Redo entries name the steps they would take, and are off without one.
     void ShowUndoSteps();

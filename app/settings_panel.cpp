@@ -2,7 +2,9 @@
 // panels with every control the user works with.
 #include "app/command_ids.h"
 #include "app/accessible_names.h"
+#include "app/item_line_description.h"
 #include "app/main_frame.h"
+#include "app/setting_tooltips.h"
 #include "generator/files/output_path.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
@@ -113,6 +115,18 @@ void MainFrame::BuildSettingsPanel()
 
     treeCtrl->SetVerticalSpacing(10);
     treeCtrl->RelayoutFrom(nullptr);
+    ExplainSettingControls();
+}
+
+void MainFrame::ExplainSettingControls()
+{
+    for (const SettingControl& binding : settingControls) {
+        binding.control->SetToolTip(SettingTooltip(*binding.row));
+        if (dynamic_cast<wxChoice*>(binding.control))
+            ReportFocusOfChoice(binding.control);
+    }
+    NameLabelsWithoutLineBreaks(treeCtrl);
+    DescribeSelectedRow(itemList, [this](int row) { return ItemLineDescription(itemList->GetString(row)); });
 }
 
 void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)

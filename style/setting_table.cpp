@@ -63,7 +63,7 @@ const SettingRow kSettingRows[] = {
     {"font-size", "Font Size", "font size in pixels", Kind::Number, &S::fontSize, Record::StyleSheet, false,
      kFontSizeRange},
     {"font-family", "Font Family", "CSS font family", Kind::Text, &S::fontFamily, Record::StyleSheet, false, {}, {},
-     FontFamilyRefusal},
+     FontFamilyRefusal, false, kFontFamilyRule},
     {"text-align", "Text Align", "alignment of the link texts", Kind::Choice, &S::textAlign, Record::StyleSheet,
      false, {}, Choices(kTextAlignNames)},
     {"layout", "Menu Alignment", "the menu's layout", Kind::Choice, &S::menuAlignment, Record::StyleSheet, false, {},

@@ -55,6 +55,8 @@ struct SettingRow {
     // Why a text cannot be taken, in words that follow "--option: "; none when it can.
     std::optional<std::string> (*problem)(const wxString& text) = nullptr;
     bool switchValue = false;
+    // What a text may hold, in words, where `problem` refuses some.
+    const char* textRule = nullptr;
 };
 
 // The rows, in the order --help lists them.

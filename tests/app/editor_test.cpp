@@ -427,12 +427,13 @@ TEST_F(EditorTest, ClosingWithUngeneratedChangesAsksGenerateDiscardOrCancel)
     }
 }
 
-TEST_F(EditorTest, EachColourButtonShowsItsColourAndAnEmptySwatchUntilChosen)
+TEST_F(EditorTest, EachColourButtonShowsItsColourAndAClearSwatchUntilChosen)
 {
-    // The swatch's middle pixel: the colour, or clear while a colour was never chosen.
+    // A pixel of the swatch's fill, beside the cross a colour never chosen gets: the colour, or
+    // clear while a colour was never chosen.
     auto middle = [&](int id) {
         const wxImage image = frame->GetColourButton(id)->GetBitmap().ConvertToImage();
-        const int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
+        const int x = image.GetWidth() / 4, y = image.GetHeight() / 2;
         const bool clear = image.HasAlpha() && image.GetAlpha(x, y) == 0;
         return clear ? std::optional<RgbColour>() : RgbColour{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
     };

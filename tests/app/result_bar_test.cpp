@@ -3,6 +3,7 @@
 #include "colour_dialog_expectation.h"
 #include "frame_fixture.h"
 #include "support/dialog_testing.h"
+#include "support/screen_pixels.h"
 #include "treemulti/tree_multi_ctrl.h"
 
 #include <wx/filename.h>
@@ -30,6 +31,27 @@ protected:
         }
         g_list_free(children);
         return shown;
+    }
+
+    // The label that shows the bar's text, as GTK places it on the screen.
+    wxRect ShownTextOnScreen() const
+    {
+        GtkWidget* content = gtk_info_bar_get_content_area(GTK_INFO_BAR(Bar()->GetHandle()));
+        wxRect onScreen;
+        GList* children = gtk_container_get_children(GTK_CONTAINER(content));
+        for (GList* child = children; child; child = child->next) {
+            GtkWidget* label = GTK_WIDGET(child->data);
+            if (!GTK_IS_LABEL(label) || !gtk_widget_get_mapped(label))
+                continue;
+            int x = 0;
+            int y = 0;
+            gdk_window_get_origin(gtk_widget_get_window(label), &x, &y);
+            GtkAllocation allocation;
+            gtk_widget_get_allocation(label, &allocation);
+            onScreen = wxRect(x + allocation.x, y + allocation.y, allocation.width, allocation.height);
+        }
+        g_list_free(children);
+        return onScreen;
     }
 
     size_t WarningLinesInLog() const
@@ -61,6 +83,35 @@ TEST_F(ResultBarTest, HiddenUntilTheFirstRunTheSectionsFillTheWindowAsBefore)
     EXPECT_TRUE(wxRect(wxPoint(0, 0), frame->GetClientSize()).Contains(Bar()->GetRect()));
     EXPECT_GT(Bar()->GetSize().y, 0);
     EXPECT_EQ(frame->GetSectionTree()->GetRect().GetBottom(), frame->GetClientSize().y - 1);
+}
+
+TEST_F(ResultBarTest, ItsTextStandsReadableInTheWindowsPixelsAfterGenerate)
+{
+    WaitUntilPlaced(frame);
+    TempFolder site;
+    Generate(site.WxPath());
+    ASSERT_TRUE(WaitFor([&] { return Bar()->IsShownOnScreen() && !ShownTextOnScreen().IsEmpty(); }));
+    // The bar slides in: its place is read once it stands still.
+    wxRect text;
+    ASSERT_TRUE(WaitFor([&] {
+        const wxRect before = ShownTextOnScreen();
+        PumpEvents(150);
+        text = ShownTextOnScreen();
+        return text == before;
+    }));
+    const wxRect client(frame->ClientToScreen(wxPoint(0, 0)), frame->GetClientSize());
+    EXPECT_TRUE(client.Contains(text)) << "the text at " << text.x << "," << text.y << " " << text.width << "x"
+                                       << text.height << " lies outside the window";
+    EXPECT_GT(text.width, 100);
+    // Text is drawn there, in a colour that stands out from the bar's background.
+    bool readable = false;
+    double contrast = 1.0;
+    WaitFor([&] {
+        contrast = TextContrast(Screenshot(text));
+        readable = contrast >= 4.5;
+        return readable;
+    });
+    EXPECT_TRUE(readable) << "contrast " << contrast;
 }
 
 TEST_F(ResultBarTest, SaysWhereTheSiteWentOrHowManyFilesWereNotWrittenAndCountsTheWarnings)

@@ -168,8 +168,8 @@ class EditAndGenerateTest(OrrelisTestCase):
         self.assertNotIn("+News|news.html", lines)
         self.assertEqual(len(lines), 23)
 
-        self.set_spin("Transparency (%)\n", 40)
-        self.set_spin("Menu Item Width (px)\n", 155)
+        self.set_spin("Transparency (%)", 40)
+        self.set_spin("Menu Item Width (px)", 155)
 
         # The text alignment: open the choice with the mouse and pick "Right" from its list.
         choice = program.control("combo box", "Text Align")
@@ -196,7 +196,7 @@ class EditAndGenerateTest(OrrelisTestCase):
                    "Dummy Text to be unchecked")
 
         output = os.path.join(self.work, "Second Site")
-        field = program.control_below_label("Output Directory\n", "text")
+        field = program.control_below_label("Output Directory", "text")
         scroll_into_view(field, program.section_pane())
         mouse_click(field)
         press("ctrl+a")
@@ -237,7 +237,7 @@ class DeletedWorkingFolderTest(OrrelisTestCase):
         program = self.program
         self.assertFalse(os.path.exists(self.work))
         self.assertIsNone(program._alert(), "no message box at start")
-        field = program.control_below_label("Output Directory\n", "text")
+        field = program.control_below_label("Output Directory", "text")
         self.assertEqual(field.text, "")
 
         root_before = sorted(os.listdir("/"))
@@ -284,12 +284,12 @@ class ScreenReaderAndKeyboardTest(OrrelisTestCase):
         program = self.program
         # role, the name a screen reader reads, the label it is labelled by (None: none)
         expected = [
-            ("spin button", "Transparency (%)", "Transparency (%)\n"),
-            ("spin button", "Menu Item Width (px)", "Menu Item Width (px)\n"),
-            ("spin button", "Font Size (px)", "Font Size (px)\n"),
-            ("text", "Font Family", "Font Family\n"),
-            ("combo box", "Text Align", "Text Align\n"),
-            ("text", "Output Directory", "Output Directory\n"),
+            ("spin button", "Transparency (%)", "Transparency (%)"),
+            ("spin button", "Menu Item Width (px)", "Menu Item Width (px)"),
+            ("spin button", "Font Size (px)", "Font Size (px)"),
+            ("text", "Font Family", "Font Family"),
+            ("combo box", "Text Align", "Text Align"),
+            ("text", "Output Directory", "Output Directory"),
             ("table", "Menu items", None),
             ("text", "Log", None),
             ("push button", "Choose the output directory", None),
@@ -365,6 +365,77 @@ class ScreenReaderAndKeyboardTest(OrrelisTestCase):
         self.assertEqual(self.sandbox.arguments(HTML_RECORDER), [os.path.join(self.work, "Output", "index.html")])
 
 
+class AssistiveTechnologyTest(OrrelisTestCase):
+    """What a screen reader gets beyond the names: roles, states and descriptions."""
+
+    def test_choices_are_focusable_and_named(self):
+        for name in ("Text Align", "Page Style"):
+            with self.subTest(choice=name):
+                choice = self.program.control("combo box", name)
+                self.assertTrue(choice.getState().contains(pyatspi.STATE_FOCUSABLE))
+
+    def test_the_item_dialogs_and_the_about_box_are_dialogs(self):
+        program = self.program
+        program.select_line("Home|index.html")
+        program.press_button("Add Item")
+        for caption, field_name in (("Item Title", "Title"), ("Item Link", "Link")):
+            dialog = program.dialog(caption)
+            self.assertEqual(dialog.roleName, "dialog", caption)
+            fields = [node for node in dialog.findChildren(lambda n: n.roleName == "text")]
+            self.assertEqual([field.name for field in fields], [field_name])
+            mouse_click(program.control("push button", "OK", dialog))
+            program.dialog_closed(caption)
+        wait_until(lambda: "New Item|index.html" in program.item_lines(), "the added line")
+
+        program.focus()
+        press("alt+F1")
+        box = program.dialog("About this cool tool")
+        self.assertEqual(box.roleName, "dialog")
+        mouse_click(program.control("push button", "OK", box))
+        program.dialog_closed("About this cool tool")
+
+    def test_each_colour_button_says_its_colour_or_not_set_beside_its_tooltip(self):
+        # The colours a new window starts with: two chosen, three never chosen.
+        for name, colour in (("Menu Colour", "#B0C4DE"), ("OnMouseOver Colour", "#FFD68C"),
+                             ("Background Colour", "not set"), ("Font Colour", "not set"),
+                             ("Border Colour", "not set")):
+            with self.subTest(button=name):
+                button = self.program.control("push button", name)
+                self.assertTrue(button.description.startswith(colour + ". "), button.description)
+                # The tooltip's words follow: what the colour is for and what it takes.
+                self.assertIn("#RRGGBB", button.description)
+                self.assertTrue(button.getState().contains(pyatspi.STATE_HAS_TOOLTIP))
+
+    def test_the_selected_row_says_its_title_link_and_level_after_a_move(self):
+        program = self.program
+        program.select_line("+Contact|contact.html")
+        cell = program.control("table cell", "+Contact|contact.html", program.item_list())
+        wait_until(lambda: cell.description == "title Contact, link contact.html, level 2",
+                   "the selected row's description", 5)
+        program.focus()
+        press("alt+Up")
+        # The row moved above the Articles sub-tree; what is heard is what is seen.
+        wait_until(lambda: program.item_lines()[2] == "+Contact|contact.html", "the row to move up")
+        moved = wait_until(
+            lambda: [node for node in program.item_list().children
+                     if node.roleName == "table cell" and node.name == "+Contact|contact.html"
+                     and node.getState().contains(pyatspi.STATE_SELECTED)],
+            "the moved row, selected")[0]
+        wait_until(lambda: moved.description == "title Contact, link contact.html, level 2",
+                   "the moved row's description", 5)
+        others = [node.description for node in program.item_list().children
+                  if node.roleName == "table cell" and node.name != "+Contact|contact.html"]
+        self.assertEqual(set(others) - {""}, set())
+
+    def test_the_result_bar_says_where_the_site_went(self):
+        output = os.path.join(self.work, "Output")
+        program = self.program
+        program.press_button("Generate")
+        label = program.control("label", "Site written to %s." % output)
+        self.assertTrue(label.getState().contains(pyatspi.STATE_SHOWING))
+        self.assertTrue(os.path.exists(os.path.join(output, "index.html")))
+
+
 class StartWithASiteTest(OrrelisTestCase):
     """A folder given on the command line is opened as a site, as the desktop entry does."""
 
@@ -381,7 +452,7 @@ class StartWithASiteTest(OrrelisTestCase):
         program = self.program
         wait_until(lambda: program.item_lines() == ["Bakery|index.html", "+Bread|bread.html"],
                    "the site's entries in the list")
-        self.assertEqual(program.control_below_label("Output Directory\n", "text").text, self.site)
+        self.assertEqual(program.control_below_label("Output Directory", "text").text, self.site)
         self.assertEqual(program.control("spin button", "Menu Item Width (px)").value, 210)
 
 
