@@ -1,7 +1,7 @@
-// The colour buttons: each opens a colour dialog and keeps the chosen colour; background,
-// font and border colours also keep the text form that the style sheet uses. Each button shows
-// its colour in a swatch, a crossed one for a colour never chosen, and says it to assistive
-// technology.
+// The colour buttons, five for the light colours and five for the modern page's dark scheme:
+// each opens a colour dialog and keeps the chosen colour; all but the light menu and hover
+// colours keep it as the text form that the style sheet uses. Each button shows its colour in a
+// swatch, a crossed one for a colour never chosen, and says it to assistive technology.
 #include "app/accessible_names.h"
 #include "app/command_ids.h"
 #include "app/main_frame.h"
@@ -42,13 +42,15 @@ wxBitmap Swatch(const std::optional<RgbColour>& colour)
 }
 
 // A colour button: the setting it chooses, its dialog's title and custom colours, and the colour
-// its dialog starts at while a colour written as text was never chosen.
+// its dialog starts at while a colour written as text was never chosen: a dark colour's starts
+// at the light colour it stands in for, which the page shows until one is chosen.
 struct ColourButton {
     int id;
     SettingMember member;
     const char* dialogTitle;
     CustomColourPalette (*palette)();
     RgbColour unchosen;
+    std::optional<SettingMember> standsInFor = std::nullopt;
 };
 
 const ColourButton kColourButtons[] = {
@@ -60,18 +62,52 @@ const ColourButton kColourButtons[] = {
     {ID_FONT_COLOUR, &StyleSettings::fontColourText, "Choose the font colour", BlueRamp, kInitialFontColour},
     {ID_BORDER_COLOUR, &StyleSettings::borderColourText, "Choose the border colour", BlueRamp,
      kInitialBorderColour},
+    {ID_DARK_MENU_COLOUR, &StyleSettings::darkMenuColourText, "Choose the dark menu colour", BlueRamp,
+     kInitialMenuColour, &StyleSettings::menuColour},
+    {ID_DARK_HOVER_COLOUR, &StyleSettings::darkHoverColourText, "Choose the dark hover colour - OnMouseOver",
+     BlueRamp, kInitialHoverColour, &StyleSettings::hoverColour},
+    {ID_DARK_BACKGROUND_COLOUR, &StyleSettings::darkBackgroundColourText, "Choose the dark background colour",
+     GreyRamp, kInitialBackgroundColour, &StyleSettings::backgroundColourText},
+    {ID_DARK_FONT_COLOUR, &StyleSettings::darkFontColourText, "Choose the dark font colour", BlueRamp,
+     kInitialFontColour, &StyleSettings::fontColourText},
+    {ID_DARK_BORDER_COLOUR, &StyleSettings::darkBorderColourText, "Choose the dark border colour", BlueRamp,
+     kInitialBorderColour, &StyleSettings::borderColourText},
 };
 
-// The button's colour in the settings: a colour that paints from the start always has one; a
-// colour written as text has one once it was chosen.
-std::optional<RgbColour> ChosenColour(const ColourButton& button, const StyleSettings& settings)
+// A setting's colour: a colour that paints from the start always has one; a colour written as
+// text has one once it was chosen.
+std::optional<RgbColour> ChosenColour(const SettingMember& member, const StyleSettings& settings)
 {
-    if (const auto* member = std::get_if<RgbColour StyleSettings::*>(&button.member))
-        return settings.**member;
+    if (const auto* colour = std::get_if<RgbColour StyleSettings::*>(&member))
+        return settings.**colour;
     RgbColour colour;
-    if (!ParseColourText(settings.*std::get<wxString StyleSettings::*>(button.member), colour))
+    if (!ParseColourText(settings.*std::get<wxString StyleSettings::*>(member), colour))
         return std::nullopt;
     return colour;
+}
+
+std::optional<RgbColour> ChosenColour(const ColourButton& button, const StyleSettings& settings)
+{
+    return ChosenColour(button.member, settings);
+}
+
+// The colour the button's dialog starts at.
+RgbColour StartColour(const ColourButton& button, const StyleSettings& settings)
+{
+    if (const std::optional<RgbColour> chosen = ChosenColour(button, settings))
+        return *chosen;
+    if (button.standsInFor)
+        if (const std::optional<RgbColour> light = ChosenColour(*button.standsInFor, settings))
+            return *light;
+    return button.unchosen;
+}
+
+const ColourButton* ColourButtonOf(int id)
+{
+    for (const ColourButton& button : kColourButtons)
+        if (button.id == id)
+            return &button;
+    return nullptr;
 }
 
 void SetColour(const ColourButton& button, const RgbColour& colour, StyleSettings& settings)
@@ -106,16 +142,26 @@ void MainFrame::ShowColourSwatches()
 
 void MainFrame::ChooseSettingColour(int id)
 {
-    for (const ColourButton& button : kColourButtons) {
-        if (button.id != id)
-            continue;
-        RgbColour colour = ChosenColour(button, otherSettings).value_or(button.unchosen);
-        if (ChooseColour(this, button.dialogTitle, button.palette(), colour)) {
-            SetColour(button, colour, otherSettings);
-            RecordChange(SettingRowOf(button.member).stepName);
+    if (const ColourButton* button = ColourButtonOf(id)) {
+        RgbColour colour = StartColour(*button, otherSettings);
+        if (ChooseColour(this, button->dialogTitle, button->palette(), colour)) {
+            SetColour(*button, colour, otherSettings);
+            RecordChange(SettingRowOf(button->member).stepName);
         }
     }
     ShowColourSwatches();
+}
+
+void MainFrame::OnDarkColour(wxCommandEvent& event)
+{
+    ChooseSettingColour(event.GetId());
+}
+
+void MainFrame::OnUpdateColourButton(wxUpdateUIEvent& event)
+{
+    const ColourButton* button = ColourButtonOf(event.GetId());
+    const bool modern = GatherStyleSettings().pageStyle == PageStyle::Modern;
+    event.Enable(!button || !SettingRowOf(button->member).modernOnly || modern);
 }
 
 void MainFrame::OnMenuColour(wxCommandEvent&)

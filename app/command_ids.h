@@ -32,4 +32,10 @@ enum CommandId {
     ID_OUTDENT,
     ID_OPEN_SITE,
     ID_PREVIEW,
+    // The dark colour scheme's colour buttons, in the order of the light ones.
+    ID_DARK_MENU_COLOUR,
+    ID_DARK_HOVER_COLOUR,
+    ID_DARK_BACKGROUND_COLOUR,
+    ID_DARK_FONT_COLOUR,
+    ID_DARK_BORDER_COLOUR,
 };

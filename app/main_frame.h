@@ -149,6 +149,10 @@ private:
     void OnBackgroundColour(wxCommandEvent& event);
     void OnFontColour(wxCommandEvent& event);
     void OnBorderColour(wxCommandEvent& event);
+    // The dark scheme's five buttons, told apart by their ids.
+    void OnDarkColour(wxCommandEvent& event);
+    // A colour button of a modern-only setting is on only while the page style is modern.
+    void OnUpdateColourButton(wxUpdateUIEvent& event);
     // Opens the colour dialog of the colour button `id` and keeps the colour chosen.
     void ChooseSettingColour(int id);
     void OnAddItem(wxCommandEvent& event);

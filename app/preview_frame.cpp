@@ -1,5 +1,7 @@
 #include "app/preview_frame.h"
 
+#include "generator/base/modern_site_files.h"
+#include "generator/style_sheet/modern_style_sheet_builder.h"
 #include "hyperlink/desktop_launcher.h"
 
 #include <wx/button.h>
@@ -55,6 +57,8 @@ const char kLinkClickScript[] = R"(document.addEventListener('click', function (
 
 const char* const kWidthLabels[] = {"Window width", "320 px (phone)", "375 px (phone)", "768 px (tablet)",
                                     "1280 px (desktop)"};
+// In the order of ColourScheme.
+const char* const kSchemeLabels[] = {"Light", "Dark"};
 
 const char* MimeTypeOf(const wxString& name)
 {
@@ -97,6 +101,9 @@ wxString ScrollPosition(const wxString& text)
 class PreviewFiles {
 public:
     std::vector<SiteFileBytes> site;
+    // A browser follows its desktop's preference, which the preview does not ask for: the
+    // modern style sheet is served in the scheme chosen here.
+    ColourScheme scheme = ColourScheme::Light;
 
     const SiteFileBytes* Find(const wxString& name) const
     {
@@ -104,6 +111,14 @@ public:
             if (name == wxString::FromUTF8(file.name))
                 return &file;
         return nullptr;
+    }
+
+    // The bytes the web view gets for the file.
+    std::string Served(const SiteFileBytes& file) const
+    {
+        if (file.name != ModernSiteFileName(ModernSiteFile::StyleSheet))
+            return file.bytes;
+        return ModernStyleSheetInScheme(file.bytes, scheme);
     }
 };
 
@@ -127,8 +142,9 @@ public:
         const SiteFileBytes* file = files->Find(name);
         if (!file)
             return nullptr;
+        const std::string bytes = files->Served(*file);
         wxMemoryOutputStream copy;
-        copy.Write(file->bytes.data(), file->bytes.size());
+        copy.Write(bytes.data(), bytes.size());
         return new wxFSFile(new wxMemoryInputStream(copy), uri, MimeTypeOf(name), wxString(), wxDateTime::Now());
     }
 
@@ -171,6 +187,12 @@ PreviewFrame::PreviewFrame(wxWindow* parent, const WebViewFactory& makeWebView)
         widthChoice->Append(label);
     widthChoice->SetSelection(0);
     widthRow->Add(widthChoice, 0, wxALIGN_CENTER_VERTICAL);
+    widthRow->Add(new wxStaticText(panel, wxID_ANY, "&Colours:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 6);
+    schemeChoice = new wxChoice(panel, wxID_ANY);
+    for (const char* label : kSchemeLabels)
+        schemeChoice->Append(label);
+    schemeChoice->SetSelection(static_cast<int>(files->scheme));
+    widthRow->Add(schemeChoice, 0, wxALIGN_CENTER_VERTICAL);
 
     pagePanel = new wxPanel(panel);
     pagePanel->SetBackgroundColour(wxColour(128, 128, 128));
@@ -191,6 +213,7 @@ PreviewFrame::PreviewFrame(wxWindow* parent, const WebViewFactory& makeWebView)
 
     Bind(wxEVT_TIMER, &PreviewFrame::OnRedrawTimer, this, redrawTimer.GetId());
     widthChoice->Bind(wxEVT_CHOICE, &PreviewFrame::OnWidthChoice, this);
+    schemeChoice->Bind(wxEVT_CHOICE, &PreviewFrame::OnSchemeChoice, this);
     viewInBrowserButton->Bind(wxEVT_BUTTON, &PreviewFrame::OnViewInBrowser, this);
     pagePanel->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         PlaceWebView();
@@ -335,6 +358,7 @@ void PreviewFrame::ShowFailure(const wxString& reason)
     pagePanel->Hide();
     failurePanel->Show();
     widthChoice->Disable();
+    schemeChoice->Disable();
     failurePanel->GetParent()->Layout();
 }
 
@@ -365,4 +389,25 @@ void PreviewFrame::OnWidthChoice(wxCommandEvent&)
 {
     const int choice = widthChoice->GetSelection();
     SetPageWidth(choice <= 0 ? 0 : WidthPresets().at(static_cast<size_t>(choice) - 1));
+}
+
+void PreviewFrame::SetColourScheme(ColourScheme scheme)
+{
+    schemeChoice->SetSelection(static_cast<int>(scheme));
+    if (files->scheme == scheme)
+        return;
+    files->scheme = scheme;
+    // The page again, with the style sheet in the other scheme.
+    if (!failed && !pageAddress.empty())
+        Redraw();
+}
+
+ColourScheme PreviewFrame::GetColourScheme() const
+{
+    return files->scheme;
+}
+
+void PreviewFrame::OnSchemeChoice(wxCommandEvent&)
+{
+    SetColourScheme(schemeChoice->GetSelection() == 1 ? ColourScheme::Dark : ColourScheme::Light);
 }

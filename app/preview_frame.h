@@ -6,6 +6,7 @@
 // desktop's browser.
 
 #include "generator/site/site_in_memory.h"
+#include "style/colour_scheme.h"
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -41,6 +42,10 @@ public:
     void SetLinkChosenHandler(std::function<void(int linkIndex)> handler);
     // 0 follows the window's width; otherwise one of WidthPresets().
     void SetPageWidth(int cssPixels);
+    // The colour scheme the page is shown in, whichever the desktop prefers: a modern page
+    // with a dark scheme shows its light or its dark colours.
+    void SetColourScheme(ColourScheme scheme);
+    ColourScheme GetColourScheme() const;
 
     // Shows the message in place of the web view, with the button that opens the page in the
     // desktop's browser.
@@ -51,6 +56,7 @@ public:
     wxTimer& GetRedrawTimer() { return redrawTimer; }
     wxWebView* GetWebView() const { return failed ? nullptr : webView; }
     wxChoice* GetWidthChoice() const { return widthChoice; }
+    wxChoice* GetSchemeChoice() const { return schemeChoice; }
     wxButton* GetViewInBrowserButton() const { return viewInBrowserButton; }
     wxStaticText* GetFailureText() const { return failureText; }
     // Pages started and pages finished loading so far.
@@ -72,6 +78,7 @@ private:
     void OnScriptMessage(wxWebViewEvent& event);
     void OnViewInBrowser(wxCommandEvent& event);
     void OnWidthChoice(wxCommandEvent& event);
+    void OnSchemeChoice(wxCommandEvent& event);
 
     std::shared_ptr<PreviewFiles> files;
     std::function<void(int)> linkChosen;
@@ -80,6 +87,7 @@ private:
     wxPanel* pagePanel = nullptr;
     wxWebView* webView = nullptr;
     wxChoice* widthChoice = nullptr;
+    wxChoice* schemeChoice = nullptr;
     wxPanel* failurePanel = nullptr;
     wxStaticText* failureText = nullptr;
     wxButton* viewInBrowserButton = nullptr;

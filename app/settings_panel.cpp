@@ -170,6 +170,13 @@ void MainFrame::BuildStylePanel(const wxTreeMultiPlacement& placement)
     sizer->Add(menuAlignmentRadio, 0, 0, 0);
     BindSettingControl(menuAlignmentRadio, &StyleSettings::menuAlignment);
 
+    // The modern page's dark colour scheme; on only while the page style is modern.
+    AddButton(stylePanel, sizer, ID_DARK_MENU_COLOUR, "Dark Menu Colour", 80);
+    AddButton(stylePanel, sizer, ID_DARK_HOVER_COLOUR, "Dark OnMouseOver Colour", 120);
+    AddButton(stylePanel, sizer, ID_DARK_BACKGROUND_COLOUR, "Dark Background Colour", 120);
+    AddButton(stylePanel, sizer, ID_DARK_FONT_COLOUR, "Dark Font Colour", 80);
+    AddButton(stylePanel, sizer, ID_DARK_BORDER_COLOUR, "Dark Border Colour", 80);
+
     stylePanel->SetSizer(sizer, true);
     treeCtrl->PlaceWindow(section, stylePanel, "", placement, 0);
 }

@@ -41,6 +41,20 @@ std::optional<std::string> ToggleNameRefusal(const wxString& text)
     return ToggleNameProblem(text.ToStdString(wxConvUTF8));
 }
 
+// The dark colours' help; a dark colour not given is its light one.
+const char* const kDarkHelp[] = {
+    "menu background for readers who prefer a dark colour scheme, in place of --menu-colour's (the classic style "
+    "ignores it)",
+    "hover background for readers who prefer a dark colour scheme, in place of --hover-colour's (the classic style "
+    "ignores it)",
+    "page background for readers who prefer a dark colour scheme, in place of --background-colour's (the classic style "
+    "ignores it)",
+    "link text colour for readers who prefer a dark colour scheme, in place of --font-colour's (the classic style "
+    "ignores it)",
+    "item border colour for readers who prefer a dark colour scheme, in place of --border-colour's (the classic style "
+    "ignores it)",
+};
+
 using Kind = SettingKind;
 using Record = SettingRecord;
 using S = StyleSettings;
@@ -94,6 +108,16 @@ const SettingRow kSettingRows[] = {
      Record::Page, true},
     {"page-description", "Page Description", "the demonstration page's description for search engines",
      Kind::Text, &S::pageDescription, Record::Page, true},
+    {"dark-menu-colour", "Dark Menu Colour", kDarkHelp[0], Kind::ColourText, &S::darkMenuColourText,
+     Record::StyleSheet, true},
+    {"dark-hover-colour", "Dark OnMouseOver Colour", kDarkHelp[1], Kind::ColourText, &S::darkHoverColourText,
+     Record::StyleSheet, true},
+    {"dark-background-colour", "Dark Background Colour", kDarkHelp[2], Kind::ColourText,
+     &S::darkBackgroundColourText, Record::StyleSheet, true},
+    {"dark-font-colour", "Dark Font Colour", kDarkHelp[3], Kind::ColourText, &S::darkFontColourText,
+     Record::StyleSheet, true},
+    {"dark-border-colour", "Dark Border Colour", kDarkHelp[4], Kind::ColourText, &S::darkBorderColourText,
+     Record::StyleSheet, true},
 };
 
 // Beyond every setting's range; a longer number is read as this.

@@ -100,6 +100,12 @@ struct StyleSettings {
     std::string skipLinkText;
     std::string pageTitle;          // the demonstration page's title and heading
     std::string pageDescription;
+    // The dark colour scheme (see colour_scheme.h): "#RRGGBB", or empty to take the light colour.
+    wxString darkMenuColourText;
+    wxString darkHoverColourText;
+    wxString darkBackgroundColourText;
+    wxString darkFontColourText;
+    wxString darkBorderColourText;
 };
 
 // "#" and the three channels as two upper-case hex digits each, e.g. "#FF8000".

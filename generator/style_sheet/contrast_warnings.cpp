@@ -1,5 +1,6 @@
 #include "generator/style_sheet/contrast_warnings.h"
 
+#include "style/colour_scheme.h"
 #include "style/painted_colours.h"
 #include "style/colour_contrast.h"
 
@@ -31,7 +32,11 @@ std::string ContrastRatioText(double ratio)
     return text;
 }
 
-std::vector<std::string> ContrastWarnings(const StyleSettings& settings)
+namespace {
+
+// The warnings of one scheme's colours; `scheme` names the scheme after "low contrast", or is
+// empty for a page with one scheme.
+std::vector<std::string> SchemeWarnings(const StyleSettings& settings, const std::string& scheme)
 {
     const PaintedColours painted = PaintedColoursOf(settings);
     struct Pair {
@@ -48,10 +53,25 @@ std::vector<std::string> ContrastWarnings(const StyleSettings& settings)
         const double ratio = ContrastRatio(painted.font, pair.shown);
         if (ratio >= kLeastTextContrast)
             continue;
-        warnings.push_back("low contrast: " + FontColourName(painted, settings.pageStyle) + " on the " + pair.name +
+        warnings.push_back("low contrast" + scheme + ": " + FontColourName(painted, settings.pageStyle) + " on the " + pair.name +
                            " colour " + Hex(pair.chosen) + " (painted at " + std::to_string(painted.opacityPercent) +
                            "% over " + Hex(painted.background) + " as " + Hex(pair.shown) + ") is " +
                            ContrastRatioText(ratio) + ":1, below 4.5:1");
     }
+    return warnings;
+}
+
+}  // namespace
+
+std::vector<std::string> ContrastWarnings(const StyleSettings& settings)
+{
+    if (!WritesDarkScheme(settings))
+        return SchemeWarnings(settings, "");
+    std::vector<std::string> warnings;
+    for (const ColourScheme scheme : {ColourScheme::Light, ColourScheme::Dark})
+        for (std::string& warning :
+             SchemeWarnings(InColourScheme(settings, scheme), std::string(" in the ") + ColourSchemeName(scheme) +
+                                                                   " colour scheme"))
+            warnings.push_back(std::move(warning));
     return warnings;
 }

@@ -10,7 +10,8 @@
 
 // One text per pair below 4.5:1, naming both colours and the ratio, e.g. "low contrast: the font
 // colour #777777 on the menu colour #B0C4DE (painted at 90% over #FFFFFF as #B8CAE1) is 2.93:1,
-// below 4.5:1". Empty when both pairs read well.
+// below 4.5:1". Empty when both pairs read well. A modern page with a dark scheme is checked in
+// both schemes, and each text names its scheme ("low contrast in the dark colour scheme: ...").
 std::vector<std::string> ContrastWarnings(const StyleSettings& settings);
 
 // The ratio as the warnings write it: two decimals, cut rather than rounded, so a ratio just

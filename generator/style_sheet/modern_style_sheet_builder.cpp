@@ -1,9 +1,11 @@
 #include "generator/style_sheet/modern_style_sheet_builder.h"
 
 #include "generator/page/modern_menu_tree.h"
+#include "style/colour_scheme.h"
 #include "style/painted_colours.h"
 
 #include <cstdlib>
+#include <cstring>
 
 const char kModernSettingsStart[] = "/* Menu style written by Orrelis */\n:where(:root){\n";
 const char kModernSettingsEnd[] =
@@ -167,19 +169,60 @@ const char* ColourKeyword(const RgbColour& colour)
     return colour == kWhite ? "white" : "black";
 }
 
+namespace {
+
+// The six colour properties of one scheme, the last one ending the line without its ";".
+void AppendColours(std::string& sheet, const StyleSettings& scheme)
+{
+    const PaintedColours painted = PaintedColoursOf(scheme);
+    const RgbColour pageText = ReadableTextColour(painted.background, painted.background);
+    AppendSetting(sheet, "menu", RgbaText(scheme.menuColour, scheme.transparency));
+    AppendSetting(sheet, "hover", RgbaText(scheme.hoverColour, scheme.transparency));
+    AppendSetting(sheet, "page", ColourValue(scheme.backgroundColourText, kPageColourKeyword));
+    AppendSetting(sheet, "page-text", ColourKeyword(pageText));
+    AppendSetting(sheet, "text", ColourValue(scheme.fontColourText, ColourKeyword(painted.font)));
+    AppendSetting(sheet, "border", ColourValue(scheme.borderColourText, kBorderColourKeyword), true);
+}
+
+}  // namespace
+
+const char kModernDarkSchemeStart[] = "@media (prefers-color-scheme:dark){:where(:root){\n";
+const char kModernDarkSchemeEnd[] = "\n}}\n";
+
+std::string ModernDarkSchemeRule(const StyleSettings& settings)
+{
+    if (!WritesDarkScheme(settings))
+        return std::string();
+    std::string rule = kModernDarkSchemeStart;
+    AppendColours(rule, InColourScheme(settings, ColourScheme::Dark));
+    rule += kModernDarkSchemeEnd;
+    return rule;
+}
+
+std::string ModernStyleSheetInScheme(std::string_view sheet, ColourScheme scheme)
+{
+    const size_t start = sheet.find(kModernDarkSchemeStart);
+    const size_t end = start == std::string_view::npos ? start : sheet.find(kModernDarkSchemeEnd, start);
+    if (end == std::string_view::npos)
+        return std::string(sheet);
+    std::string shown(sheet.substr(0, start));
+    if (scheme == ColourScheme::Dark) {
+        // The same declarations under the same selector, out of their media query.
+        const size_t rootStart = sheet.find(":where(:root){", start);
+        shown += sheet.substr(rootStart, end - rootStart);
+        shown += "\n}\n";
+    }
+    shown += sheet.substr(end + std::strlen(kModernDarkSchemeEnd));
+    return shown;
+}
+
 std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, const StyleSettings& settings)
 {
-    const PaintedColours painted = PaintedColoursOf(settings);
-    const RgbColour pageText = ReadableTextColour(painted.background, painted.background);
     const bool vertical = settings.menuAlignment == MenuAlignment::Vertical;
 
     std::string sheet = kModernSettingsStart;
-    AppendSetting(sheet, "menu", RgbaText(settings.menuColour, settings.transparency));
-    AppendSetting(sheet, "hover", RgbaText(settings.hoverColour, settings.transparency));
-    AppendSetting(sheet, "page", ColourValue(settings.backgroundColourText, kPageColourKeyword));
-    AppendSetting(sheet, "page-text", ColourKeyword(pageText));
-    AppendSetting(sheet, "text", ColourValue(settings.fontColourText, ColourKeyword(painted.font)));
-    AppendSetting(sheet, "border", ColourValue(settings.borderColourText, kBorderColourKeyword));
+    AppendColours(sheet, InColourScheme(settings, ColourScheme::Light));
+    sheet += ";\n";
     AppendSetting(sheet, "width", RemText(settings.itemWidth));
     AppendSetting(sheet, "target", RemText(settings.targetSize));
     AppendSetting(sheet, "size", RemText(settings.fontSize));
@@ -187,6 +230,7 @@ std::string BuildModernStyleSheet(const std::vector<ItemLineView>& entries, cons
     AppendSetting(sheet, "justify", JustifyContent(settings.textAlign));
     AppendSetting(sheet, "font", settings.fontFamily.ToStdString(wxConvUTF8), true);
     sheet += kModernSettingsEnd;
+    sheet += ModernDarkSchemeRule(settings);
     sheet += kCommonRules;
 
     sheet += ModernWideScreenQuery(entries, settings);

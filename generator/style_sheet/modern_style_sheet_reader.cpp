@@ -2,7 +2,9 @@
 
 #include "generator/style_sheet/modern_style_sheet_builder.h"
 #include "generator/base/text_scanner.h"
+#include "style/colour_scheme.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -22,26 +24,28 @@ void TakeColourText(std::string_view text, std::string_view keyword, wxString& c
         colourText = ColourText(colour);
 }
 
-// "rgba(R,G,B,A)": the colour and the transparency that A is.
-void TakeRgba(std::string_view text, RgbColour& colour, int& transparency)
+// "rgba(R,G,B,A)": the colour and the transparency that A is; false, with both as they were,
+// for any other text.
+bool TakeRgba(std::string_view text, RgbColour& colour, int& transparency)
 {
     if (!StartsWith(text, "rgba(") || text.empty() || text.back() != ')')
-        return;
+        return false;
     text = text.substr(5, text.size() - 6);
     int values[4] = {0, 0, 0, 0};
     for (int part = 0; part < 4; ++part) {
         const size_t comma = text.find(',');
         const std::string_view number = part < 3 ? text.substr(0, comma) : text;
         if ((part < 3 && comma == std::string_view::npos) || !ScaledDecimal(number, part < 3 ? 1 : 100, values[part]))
-            return;
+            return false;
         if (part < 3)
             text.remove_prefix(comma + 1);
     }
     if (values[0] > 255 || values[1] > 255 || values[2] > 255)
-        return;
+        return false;
     colour = RgbColour{static_cast<unsigned char>(values[0]), static_cast<unsigned char>(values[1]),
                        static_cast<unsigned char>(values[2])};
     transparency = values[3];
+    return true;
 }
 
 void TakeRem(std::string_view text, int& pixels)
@@ -55,6 +59,9 @@ void TakeRem(std::string_view text, int& pixels)
 enum class Setting { Menu, Hover, Page, PageText, Text, Border, Width, Target, Size, Align, Justify, Font };
 const char* const kSettingNames[] = {"menu",  "hover", "page",   "page-text", "text",    "border",
                                      "width", "target", "size", "align",     "justify", "font"};
+// The colour properties that the dark scheme's rule holds again, in their order.
+const Setting kDarkSchemeSettings[] = {Setting::Menu, Setting::Hover, Setting::Page,
+                                       Setting::PageText, Setting::Text, Setting::Border};
 
 class ModernStyleSheetReader {
 public:
@@ -106,6 +113,55 @@ private:
             position = end + 2;
         }
         rulesStart = position;
+        ReadDarkScheme(rulesStart - 2 + std::strlen(kModernSettingsEnd));
+    }
+
+    // The dark scheme's colours, from the rule right after the first one, if there is one.
+    void ReadDarkScheme(size_t position)
+    {
+        if (sheet.compare(position, std::strlen(kModernDarkSchemeStart), kModernDarkSchemeStart) != 0)
+            return;
+        position += std::strlen(kModernDarkSchemeStart);
+        const size_t blockEnd = sheet.find(kModernDarkSchemeEnd, position);
+        if (blockEnd == std::string_view::npos)
+            return;
+        for (const Setting setting : kDarkSchemeSettings) {
+            const std::string start =
+                std::string(kModernPropertyPrefix) + kSettingNames[static_cast<size_t>(setting)] + ":";
+            if (sheet.compare(position, start.size(), start) != 0)
+                return;
+            position += start.size();
+            const size_t end = std::min(sheet.find(";\n", position), blockEnd);
+            TakeDark(setting, sheet.substr(position, end - position));
+            position = end + 2;
+        }
+        ForgetDarkColoursLikeLight(settings);
+    }
+
+    void TakeDark(Setting setting, std::string_view value)
+    {
+        RgbColour colour;
+        int transparency = 0;  // the light colours' own is the one that counts
+        switch (setting) {
+        case Setting::Menu:
+        case Setting::Hover:
+            if (!TakeRgba(value, colour, transparency))
+                break;
+            (setting == Setting::Menu ? settings.darkMenuColourText : settings.darkHoverColourText) =
+                ColourText(colour);
+            break;
+        case Setting::Page:
+            TakeColourText(value, kPageColourKeyword, settings.darkBackgroundColourText);
+            break;
+        case Setting::Text:
+            TakeColourText(value, value == "white" ? "white" : "black", settings.darkFontColourText);
+            break;
+        case Setting::Border:
+            TakeColourText(value, kBorderColourKeyword, settings.darkBorderColourText);
+            break;
+        default:
+            break;  // the page's text follows from its background
+        }
     }
 
     void Take(Setting setting, std::string_view value, size_t position)

@@ -1,6 +1,7 @@
 #pragma once
 // Reads nav.css of the modern page style back into the settings it holds: the colours, the
-// transparency, the sizes, the alignment, the font family and the layout. The sheet is taken only
+// transparency, the sizes, the alignment, the font family, the layout and the dark scheme's
+// colours. The sheet is taken only
 // when those values build it again byte for byte.
 
 #include <string_view>

@@ -9,6 +9,7 @@
 #include "support/settings_difference.h"
 #include "generator/site/site_reader.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
@@ -42,7 +43,12 @@ TEST_F(ColourTest, EachButtonOpensItsDialogWithItsTitleAndPalette)
                    {ID_HOVER_COLOUR, "Choose the hover colour - OnMouseOver", BlueRamp()},
                    {ID_BACKGROUND_COLOUR, "Choose the background colour", GreyRamp()},
                    {ID_FONT_COLOUR, "Choose the font colour", BlueRamp()},
-                   {ID_BORDER_COLOUR, "Choose the border colour", BlueRamp()}};
+                   {ID_BORDER_COLOUR, "Choose the border colour", BlueRamp()},
+                   {ID_DARK_MENU_COLOUR, "Choose the dark menu colour", BlueRamp()},
+                   {ID_DARK_HOVER_COLOUR, "Choose the dark hover colour - OnMouseOver", BlueRamp()},
+                   {ID_DARK_BACKGROUND_COLOUR, "Choose the dark background colour", GreyRamp()},
+                   {ID_DARK_FONT_COLOUR, "Choose the dark font colour", BlueRamp()},
+                   {ID_DARK_BORDER_COLOUR, "Choose the dark border colour", BlueRamp()}};
     for (const auto& b : buttons) {
         const SeenColourDialog seen = Choose(b.id, std::nullopt);
         EXPECT_EQ(seen.title, b.title);
@@ -94,6 +100,62 @@ TEST_F(ColourTest, TheFirstDialogStartsFromTheInitialColour)
     EXPECT_EQ(Choose(ID_HOVER_COLOUR, std::nullopt).current, kInitialHoverColour);
     EXPECT_EQ(Choose(ID_BORDER_COLOUR, std::nullopt).current, kInitialBorderColour);
     EXPECT_TRUE(frame->GatherStyleSettings().borderColourText.empty());
+}
+
+// A dark colour not chosen is its light one on the page, so its dialog starts there; once
+// chosen, the dark colour is kept as its text and the light one stays as it was.
+TEST_F(ColourTest, ADarkColourStartsFromItsLightOneAndIsKeptApart)
+{
+    Choose(ID_BACKGROUND_COLOUR, RgbColour{250, 250, 240});
+    const struct {
+        int id;
+        RgbColour startsAt;
+    } buttons[] = {{ID_DARK_MENU_COLOUR, kInitialMenuColour},
+                   {ID_DARK_HOVER_COLOUR, kInitialHoverColour},
+                   {ID_DARK_BACKGROUND_COLOUR, RgbColour{250, 250, 240}},
+                   {ID_DARK_FONT_COLOUR, kInitialFontColour},
+                   {ID_DARK_BORDER_COLOUR, kInitialBorderColour}};
+    for (const auto& b : buttons)
+        EXPECT_EQ(Choose(b.id, std::nullopt).current, b.startsAt) << b.id;
+
+    Choose(ID_DARK_MENU_COLOUR, RgbColour{0x1E, 0x2A, 0x38});
+    Choose(ID_DARK_BACKGROUND_COLOUR, RgbColour{0x12, 0x12, 0x12});
+    const StyleSettings settings = frame->GatherStyleSettings();
+    EXPECT_EQ(settings.darkMenuColourText, "#1E2A38");
+    EXPECT_EQ(settings.darkBackgroundColourText, "#121212");
+    EXPECT_EQ(settings.menuColour, kInitialMenuColour);
+    EXPECT_EQ(settings.backgroundColourText, "#FAFAF0");
+    EXPECT_TRUE(settings.darkHoverColourText.empty());
+    EXPECT_EQ(Choose(ID_DARK_MENU_COLOUR, std::nullopt).current, (RgbColour{0x1E, 0x2A, 0x38}));
+}
+
+// The classic page has no dark scheme: its buttons are off until the page style is modern,
+// and undoing that switch turns them off again.
+TEST_F(ColourTest, TheDarkColourButtonsAreOnOnlyWithTheModernPageStyle)
+{
+    const int dark[] = {ID_DARK_MENU_COLOUR, ID_DARK_HOVER_COLOUR, ID_DARK_BACKGROUND_COLOUR, ID_DARK_FONT_COLOUR,
+                        ID_DARK_BORDER_COLOUR};
+    const auto allAre = [&](bool enabled) {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        for (int id : dark)
+            if (frame->GetColourButton(id)->IsEnabled() != enabled)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(allAre(false));
+    for (int id : {ID_MENU_COLOUR, ID_HOVER_COLOUR, ID_BACKGROUND_COLOUR, ID_FONT_COLOUR, ID_BORDER_COLOUR})
+        EXPECT_TRUE(frame->GetColourButton(id)->IsEnabled()) << id;
+
+    frame->GetPageStyleChoice()->SetSelection(1);
+    wxCommandEvent modern(wxEVT_CHOICE, frame->GetPageStyleChoice()->GetId());
+    modern.SetInt(1);
+    modern.SetEventObject(frame->GetPageStyleChoice());
+    frame->GetPageStyleChoice()->GetEventHandler()->ProcessEvent(modern);
+    EXPECT_TRUE(WaitFor([&] { return allAre(true); }));
+    EXPECT_TRUE(WaitFor([&] { return frame->GetEditHistory().CanUndo(); }));
+    ChooseMenu(ID_UNDO);
+    EXPECT_EQ(frame->GetPageStyleChoice()->GetSelection(), 0);
+    EXPECT_TRUE(allAre(false));
 }
 
 TEST_F(ColourTest, IdFiveThousandThirteenAsAButtonOpensTheFontColourChooserNotTheAboutBox)

@@ -179,6 +179,7 @@ TEST_F(EditorTest, EveryChangeIsOneStepThatUndoAndRedoTakeBackAndForth)
         {"outdent", [&] { Select(4); ChooseMenu(ID_OUTDENT); }},
         {"menu colour", [&] { ChooseColour(ID_MENU_COLOUR, RgbColour{1, 2, 3}); }},
         {"font colour", [&] { ChooseColour(ID_FONT_COLOUR, RgbColour{200, 0, 0}); }},
+        {"dark hover colour", [&] { ChooseColour(ID_DARK_HOVER_COLOUR, RgbColour{40, 30, 60}); }},
         {"transparency typed", [&] { TypeIntoSpin(frame->GetTransparencyField(), 35); }},
         {"font family typed", [&] {
              frame->GetFontFamilyField()->ChangeValue("georgia,serif");
@@ -348,12 +349,14 @@ TEST_F(EditorTest, AModernSiteOpensAndGenerateKeepsTheSettingsTheWindowHasNoCont
     const std::string site = folder.Child("modern");
     const CommandResult written = RunCommand(
         {ORRELIS_GENERATE_EXECUTABLE, "-q", "-o", site, "--page-style", "modern", "--lang", "de", "--dir", "rtl",
-         "--target-size", "44", "--close-delay", "700", "--item-width", "180", "-"},
+         "--target-size", "44", "--close-delay", "700", "--item-width", "180", "--dark-menu-colour", "#1E2A38",
+         "--dark-font-colour", "#EEEEEE", "-"},
         "Start|index.html\nBackwaren|brot.html\n+Brot|brot.html\n");
     ASSERT_EQ(written.exitStatus, 0) << written.errors;
 
     ASSERT_TRUE(frame->OpenSite(wxString::FromUTF8(site)));
     EXPECT_EQ(frame->GetPageStyleChoice()->GetSelection(), 1) << "Modern";
+    EXPECT_EQ(frame->GatherStyleSettings().darkFontColourText, "#EEEEEE");
     const std::string again = folder.Child("again");
     Generate(wxString::FromUTF8(again));
     const std::vector<std::string> names = FileNames(site);
@@ -373,6 +376,21 @@ TEST_F(EditorTest, GenerateWarnsOfTextHardToReadOnTheChosenColours)
     const wxString log = frame->GetLogBox()->GetValue();
     EXPECT_NE(log.Find("low contrast"), wxNOT_FOUND) << log;
     EXPECT_NE(log.Find("#999999"), wxNOT_FOUND) << log;
+}
+
+// The check before Generate measures the dark scheme too, and says which scheme reads poorly.
+TEST_F(EditorTest, GenerateWarnsOfTextHardToReadInTheDarkScheme)
+{
+    frame->GetPageStyleChoice()->SetSelection(1);
+    ChooseColour(ID_DARK_BACKGROUND_COLOUR, RgbColour{0x12, 0x12, 0x12});
+    ChooseColour(ID_DARK_FONT_COLOUR, RgbColour{0xEE, 0xEE, 0xEE});
+    TempFolder site;
+    Generate(site.WxPath());
+    const wxString log = frame->GetLogBox()->GetValue();
+    EXPECT_NE(log.Find("low contrast in the dark colour scheme: the font colour #EEEEEE on the menu colour #B0C4DE"),
+              wxNOT_FOUND) << log;
+    EXPECT_EQ(log.Find("light colour scheme"), wxNOT_FOUND) << log;
+    EXPECT_NE(OutputFile(site.WxPath(), "nav.css").find("@media (prefers-color-scheme:dark)"), std::string::npos);
 }
 
 TEST_F(EditorTest, ClosingWithUngeneratedChangesAsksGenerateDiscardOrCancel)
@@ -439,8 +457,13 @@ TEST_F(EditorTest, EachColourButtonShowsItsColourAndAClearSwatchUntilChosen)
     };
     EXPECT_TRUE(middle(ID_MENU_COLOUR) == std::optional<RgbColour>(kInitialMenuColour));
     EXPECT_TRUE(middle(ID_HOVER_COLOUR) == std::optional<RgbColour>(kInitialHoverColour));
-    for (int id : {ID_BACKGROUND_COLOUR, ID_FONT_COLOUR, ID_BORDER_COLOUR})
+    for (int id : {ID_BACKGROUND_COLOUR, ID_FONT_COLOUR, ID_BORDER_COLOUR, ID_DARK_MENU_COLOUR, ID_DARK_HOVER_COLOUR,
+                   ID_DARK_BACKGROUND_COLOUR, ID_DARK_FONT_COLOUR, ID_DARK_BORDER_COLOUR})
         EXPECT_FALSE(middle(id).has_value()) << id;
+    const RgbColour night{0x12, 0x12, 0x12};
+    ChooseColour(ID_DARK_BACKGROUND_COLOUR, night);
+    EXPECT_TRUE(middle(ID_DARK_BACKGROUND_COLOUR) == std::optional<RgbColour>(night));
+    EXPECT_FALSE(middle(ID_BACKGROUND_COLOUR).has_value()) << "the light one is apart";
 
     const RgbColour green{0, 128, 0};
     ChooseColour(ID_BORDER_COLOUR, green);

@@ -141,7 +141,7 @@ TEST_F(MainWindowRenderingTest, ButtonsSpinControlsAndChoicesAreAsWideAsTheyNeed
             EXPECT_LE(natural.x, child->GetSize().x) << what;
         }
     }
-    EXPECT_EQ(checked, 13 + 3 + 2) << "buttons, spin controls and the two choices";
+    EXPECT_EQ(checked, 18 + 3 + 2) << "buttons (ten of them colour buttons), spin controls and the two choices";
 
     // Text fields, the log box and the item list keep their widths: they scroll.
     EXPECT_EQ(frame->GetFontFamilyField()->GetSize().x, 80);

@@ -251,6 +251,46 @@ TEST_F(PreviewTest, ClickOnALinkAfterALeftOutEntrySelectsItsOwnEntry)
     EXPECT_TRUE(WaitFor([&] { return list->GetSelection() == 2; }, kPageTimeoutMs)) << "selection is " << list->GetSelection();
 }
 
+// The page's dark scheme is shown on request, whichever scheme the desktop prefers: the served
+// style sheet holds the one chosen and no media query for the other, through later changes too.
+TEST_F(PreviewTest, TheColourChoiceShowsTheLightOrTheDarkScheme)
+{
+    ChoosePageStyle(1);
+    ShowPreview();
+    ASSERT_NE(preview->GetSchemeChoice(), nullptr);
+    EXPECT_EQ(preview->GetSchemeChoice()->GetStringSelection(), "Light");
+    SeenColourDialog seen;
+    wxTEST_DIALOG(ClickButton(ID_DARK_MENU_COLOUR), ExpectColourDialog(RgbColour{30, 42, 56}, &seen));
+    DrawNow();
+    const wxString linkBackground = "getComputedStyle(document.querySelector('#orrelis-menu a')).backgroundColor";
+    const wxString schemeQueries =
+        "Array.prototype.filter.call(document.styleSheets[0].cssRules, function (rule) {"
+        " return rule.media && /prefers-color-scheme/.test(rule.media.mediaText); }).length";
+    const struct {
+        int selection;
+        const char* name;
+        const char* background;
+    } schemes[] = {{1, "Dark", "30, 42, 56"}, {0, "Light", "176, 196, 222"}, {1, "Dark", "30, 42, 56"}};
+    for (const auto& scheme : schemes) {
+        SCOPED_TRACE(scheme.name);
+        wxChoice* choice = preview->GetSchemeChoice();
+        choice->SetSelection(scheme.selection);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(scheme.selection);
+        choice->GetEventHandler()->ProcessEvent(event);
+        DrawNow();
+        EXPECT_EQ(preview->GetColourScheme(), scheme.selection == 1 ? ColourScheme::Dark : ColourScheme::Light);
+        EXPECT_NE(Script(linkBackground).find(scheme.background), std::string::npos) << Script(linkBackground);
+        EXPECT_EQ(Script(schemeQueries), "0");
+    }
+    // A change redraws the page in the scheme chosen.
+    ClickButton(ID_DEFAULT_ITEMS);
+    ChooseMenuColour(RgbColour{200, 0, 0});
+    DrawNow();
+    EXPECT_NE(Script(linkBackground).find("30, 42, 56"), std::string::npos) << Script(linkBackground);
+}
+
 TEST_F(PreviewTest, SwitchingThePageStyleSwitchesThePreview)
 {
     ShowPreview();

@@ -93,7 +93,9 @@ TEST_F(SettingsPanelTest, ControlsStandOneBelowTheOtherWithEachLabelBelowItsCont
     ExpectStackedInRowOrder(frame->GetStylePanel(),
                             {"Menu Colour", "OnMouseOver Colour", "Background Colour", "Font Colour",
                              "Border Colour", "", "Transparency (%)\n", "", "Menu Item Width (px)\n", "",
-                             "Font Size (px)\n", "", "Font Family\n", "", "Text Align\n", "Menu Aligment"});
+                             "Font Size (px)\n", "", "Font Family\n", "", "Text Align\n", "Menu Aligment",
+                             "Dark Menu Colour", "Dark OnMouseOver Colour", "Dark Background Colour",
+                             "Dark Font Colour", "Dark Border Colour"});
     ExpectStackedInRowOrder(frame->GetItemsPanel(), {"", "Add Item", "Add Subitem", "Edit", "Delete",
                                                      "Delete All", "Default Items"});
     ExpectStackedInRowOrder(frame->GetGeneratePanel(), {"Output Directory\n", "", "...", "Dummy Text", "",
@@ -115,6 +117,11 @@ TEST_F(SettingsPanelTest, ButtonsCarryTheirCommandIdsAndCreationWidths)
                    {frame->GetStylePanel(), 2, ID_BACKGROUND_COLOUR, 120},
                    {frame->GetStylePanel(), 3, ID_FONT_COLOUR, 80},
                    {frame->GetStylePanel(), 4, ID_BORDER_COLOUR, 80},
+                   {frame->GetStylePanel(), 16, ID_DARK_MENU_COLOUR, 80},
+                   {frame->GetStylePanel(), 17, ID_DARK_HOVER_COLOUR, 120},
+                   {frame->GetStylePanel(), 18, ID_DARK_BACKGROUND_COLOUR, 120},
+                   {frame->GetStylePanel(), 19, ID_DARK_FONT_COLOUR, 80},
+                   {frame->GetStylePanel(), 20, ID_DARK_BORDER_COLOUR, 80},
                    {frame->GetItemsPanel(), 1, ID_ADD_ITEM, 100},
                    {frame->GetItemsPanel(), 2, ID_ADD_SUBITEM, 100},
                    {frame->GetItemsPanel(), 3, ID_EDIT_ITEM, 100},

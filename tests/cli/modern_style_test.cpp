@@ -56,6 +56,10 @@ TEST_F(ModernStyleTest, FromSiteReadsAModernSiteWithoutBeingToldAndWritesItAgain
         {"--page-style", "modern", "--lang", "ja", "--menu-button-text", "Men\xC3\xBC & mehr", "--nav-label", "Site",
          "--toggle-name", "Open \"%s\"", "--skip-link-text", "Skip", "--page-title", "A <title>",
          "--page-description", "About"},
+        {"--page-style", "modern", "--background-colour", "#FAFAFA", "--dark-menu-colour", "#1E2A38",
+         "--dark-hover-colour", "#40304A", "--dark-background-colour", "#121212", "--dark-font-colour", "#EEEEEE",
+         "--dark-border-colour", "#808080"},
+        {"--page-style", "modern", "--dark-background-colour", "#000000"},
     };
     for (const std::vector<std::string>& options : sites) {
         SCOPED_TRACE(options.size());
@@ -145,6 +149,7 @@ TEST_F(ModernStyleTest, BadModernOptionValuesAreABadCommandLine)
         {{"--close-delay", "soon"}, "--close-delay: 'soon' is not a whole number"},
         {{"--lang", "en US"}, "--lang: 'en US' is not a language tag (letters, digits and hyphens, such as en or pt-BR)"},
         {{"--lang", "en\"><script>"}, "--lang: 'en\"><script>' is not a language tag (letters, digits and hyphens, such as en or pt-BR)"},
+        {{"--dark-font-colour", "white"}, "--dark-font-colour: 'white' is not a colour of the form #RRGGBB"},
     };
     for (const Case& example : cases) {
         std::vector<std::string> options = example.options;
@@ -178,6 +183,30 @@ TEST_F(ModernStyleTest, CheckFlagsALowContrastChoiceInBothStyles)
     EXPECT_NE(site.output.find("#AAAAAA"), std::string::npos);
     // A normal run does not warn.
     EXPECT_EQ(Generate({"--font-colour", "#AAAAAA", "-o", "B"}).errors, "");
+}
+
+// With a dark scheme both schemes are checked, each finding naming its scheme; the classic
+// style, which writes no dark scheme, is checked in its light colours alone.
+TEST_F(ModernStyleTest, CheckMeasuresContrastInBothColourSchemes)
+{
+    const std::vector<std::string> dark = {"--check", "--dark-background-colour", "#121212", "--dark-font-colour",
+                                           "#EEEEEE", "--dark-menu-colour", "#1E2A38", "--dark-hover-colour"};
+    std::vector<std::string> readable = dark;
+    readable.insert(readable.end(), {"#40304A", "--page-style", "modern"});
+    const CommandResult good = Generate(readable);
+    EXPECT_EQ(good.exitStatus, 0) << good.output;
+    EXPECT_EQ(good.output, "");
+
+    std::vector<std::string> lowInDark = dark;
+    lowInDark.insert(lowInDark.end(), {"#C0C0C0", "--page-style", "modern"});
+    const CommandResult low = Generate(lowInDark);
+    EXPECT_EQ(low.exitStatus, 1);
+    EXPECT_EQ(low.output, "low contrast in the dark colour scheme: the font colour #EEEEEE on the hover colour #C0C0C0 "
+                          "(painted at 90% over #121212 as #AFAFAF) is 1.89:1, below 4.5:1\n");
+
+    std::vector<std::string> classic = dark;
+    classic.insert(classic.end(), {"#C0C0C0", "--page-style", "classic"});
+    EXPECT_EQ(Generate(classic).output, "");
 }
 
 TEST_F(ModernStyleTest, CheckReportsEntriesThatOnlyTheModernPageLeavesOut)

@@ -87,6 +87,36 @@ TEST(ContrastWarningsTest, NamesBothColoursAndTheRatioOfEachPairBelowTheLimit)
          },
          {"low contrast: the font colour #FFFF00 on the hover colour #FFD68C (painted at 100% over #FFFFFF as #FFD68C) "
           "is 1.28:1, below 4.5:1"}},
+        // A dark scheme is checked too, with each scheme named: its light text on the light
+        // hover colour that it did not replace reads poorly.
+        {"modern light text in the dark scheme", [](StyleSettings& s) {
+             s.pageStyle = PageStyle::Modern;
+             s.darkBackgroundColourText = "#121212";
+             s.darkMenuColourText = "#1E2A38";
+             s.darkFontColourText = "#EEEEEE";
+         },
+         {"low contrast in the dark colour scheme: the font colour #EEEEEE on the hover colour #FFD68C (painted at "
+          "90% over #121212 as #E7C280) is 1.45:1, below 4.5:1"}},
+        {"modern grey text in both schemes", [](StyleSettings& s) {
+             s.pageStyle = PageStyle::Modern;
+             s.fontColourText = "#777777";
+             s.darkMenuColourText = "#666666";
+             s.transparency = 100;
+         },
+         {"low contrast in the light colour scheme: the font colour #777777 on the menu colour #B0C4DE (painted at "
+          "100% over #FFFFFF as #B0C4DE) is 2.51:1, below 4.5:1",
+          "low contrast in the light colour scheme: the font colour #777777 on the hover colour #FFD68C (painted at "
+          "100% over #FFFFFF as #FFD68C) is 3.25:1, below 4.5:1",
+          "low contrast in the dark colour scheme: the font colour #777777 on the menu colour #666666 (painted at "
+          "100% over #FFFFFF as #666666) is 1.28:1, below 4.5:1",
+          "low contrast in the dark colour scheme: the font colour #777777 on the hover colour #FFD68C (painted at "
+          "100% over #FFFFFF as #FFD68C) is 3.25:1, below 4.5:1"}},
+        // The classic style has no dark scheme: its dark colours are never checked.
+        {"classic with dark colours", [](StyleSettings& s) {
+             s.fontColourText = "#000000";
+             s.darkMenuColourText = "#000000";
+         },
+         {}},
     };
     for (const Case& example : cases) {
         SCOPED_TRACE(example.name);

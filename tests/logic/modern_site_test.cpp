@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <regex>
 #include <set>
@@ -22,6 +23,7 @@
 #include "generator/page/modern_page_reader.h"
 #include "generator/style_sheet/modern_style_sheet_reader.h"
 #include "generator/style_sheet/modern_style_sheet_builder.h"
+#include "generator/site/classic_style.h"
 #include "generator/site/site_reader.h"
 #include "generator/site/site_run.h"
 #include "support/file_bytes.h"
@@ -119,6 +121,29 @@ const ModernCase kModernCases[] = {
          s.transparency = 0;
          s.itemWidth = kItemWidthRange.minimum;
          s.fontSize = kFontSizeRange.minimum;
+     }},
+    // A dark scheme with some colours given: those not given follow their light ones, a
+    // chosen light background included.
+    {"DarkScheme", DefaultEntries(), [](StyleSettings& s) {
+         s.backgroundColourText = "#F0F0F0";
+         s.fontColourText = "#102030";
+         s.darkMenuColourText = "#1E2A38";
+         s.darkHoverColourText = "#3A2A10";
+         s.darkFontColourText = "#EEEEEE";
+         s.darkBorderColourText = "#FFFFFF";
+     }},
+    // Every dark colour given, the page's among them, against light ones never chosen.
+    {"EveryDarkColourGiven", {{0, "A", "a.html"}, {1, "B", "b.html"}}, [](StyleSettings& s) {
+         s.darkMenuColourText = "#000000";
+         s.darkHoverColourText = "#202020";
+         s.darkBackgroundColourText = "#FFFFFF";
+         s.darkFontColourText = "#FFFF00";
+         s.darkBorderColourText = "#808080";
+         s.transparency = 60;
+     }},
+    // A dark colour equal to its light one still gives the page its dark scheme.
+    {"DarkColourEqualToItsLightOne", {{0, "A", "a.html"}}, [](StyleSettings& s) {
+         s.darkMenuColourText = ColourText(s.menuColour);
      }},
     {"OpaqueWidestDarkMenuWithoutFontColour", {{0, "A", "a.html"}, {1, "B", "b.html"}}, [](StyleSettings& s) {
          s.transparency = 100;
@@ -327,6 +352,89 @@ TEST(ModernStyleSheetTest, SizesAreRemAndColoursAreSolidWithTheTransparencyAsAlp
         EXPECT_FALSE(Holds(sheet, "url(")) << "an image";
         EXPECT_FALSE(Holds(sheet, "left:") || Holds(sheet, "right:") || Holds(sheet, "margin-left")) << "a side that does not follow the direction";
     }
+}
+
+StyleSettings WithDarkColours()
+{
+    StyleSettings settings = ModernSettings();
+    settings.fontColourText = "#102030";
+    settings.darkMenuColourText = "#1E2A38";
+    settings.darkBackgroundColourText = "#121212";
+    settings.darkFontColourText = "#EEEEEE";
+    return settings;
+}
+
+std::string SheetOf(const StyleSettings& settings)
+{
+    const std::vector<ItemLine> entries = DefaultEntries();
+    return BuildModernStyleSheet(ViewEntries(entries), settings);
+}
+
+TEST(ModernStyleSheetTest, ADarkSchemeRedefinesTheColoursAloneAndOnlyWhereADarkColourIsGiven)
+{
+    const StyleSettings dark = WithDarkColours();
+    StyleSettings light = dark;
+    light.darkMenuColourText = light.darkBackgroundColourText = light.darkFontColourText = "";
+    const std::string lightSheet = SheetOf(light);
+    EXPECT_FALSE(Holds(lightSheet, "prefers-color-scheme")) << lightSheet;
+
+    // The dark sheet is the light one with the dark rule right after the first rule; the rule
+    // holds the six colour properties, each not given following its light one.
+    const std::string darkSheet = SheetOf(dark);
+    const std::string rule = "@media (prefers-color-scheme:dark){:where(:root){\n"
+                             "--orrelis-menu:rgba(30,42,56,0.9);\n"
+                             "--orrelis-hover:rgba(255,214,140,0.9);\n"
+                             "--orrelis-page:#121212;\n"
+                             "--orrelis-page-text:white;\n"
+                             "--orrelis-text:#EEEEEE;\n"
+                             "--orrelis-border:currentColor\n"
+                             "}}\n";
+    EXPECT_EQ(ModernDarkSchemeRule(dark), rule);
+    const size_t at = lightSheet.find("#orrelis-nav{");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(darkSheet, lightSheet.substr(0, at) + rule + lightSheet.substr(at));
+
+    // Not given, the dark font colour is the text colour that reads on the dark menu colours.
+    StyleSettings withoutFont = dark;
+    withoutFont.fontColourText = withoutFont.darkFontColourText = "";
+    withoutFont.darkHoverColourText = "#302010";
+    EXPECT_TRUE(Holds(ModernDarkSchemeRule(withoutFont), "--orrelis-text:white;\n"));
+
+    // The classic style has no dark scheme: its files are the same with or without dark colours.
+    StyleSettings classicDark = dark;
+    classicDark.pageStyle = PageStyle::Classic;
+    StyleSettings classicLight = light;
+    classicLight.pageStyle = PageStyle::Classic;
+    EXPECT_EQ(ModernDarkSchemeRule(classicDark), "");
+    const std::vector<ItemLine> entries = DefaultEntries();
+    for (size_t at = 0; at < kSiteFileCount; ++at) {
+        const SiteFile file = SiteFileAt(at);
+        SCOPED_TRACE(SiteFileName(file));
+        EXPECT_EQ(BuildSiteFile(file, ViewEntries(entries), classicDark),
+                  BuildSiteFile(file, ViewEntries(entries), classicLight));
+    }
+}
+
+TEST(ModernStyleSheetTest, TheSheetInOneSchemeIsTheLightSheetOrHasTheDarkColoursAlways)
+{
+    const StyleSettings dark = WithDarkColours();
+    StyleSettings light = dark;
+    light.darkMenuColourText = light.darkBackgroundColourText = light.darkFontColourText = "";
+    const std::string darkSheet = SheetOf(dark);
+    EXPECT_EQ(ModernStyleSheetInScheme(darkSheet, ColourScheme::Light), SheetOf(light));
+    EXPECT_EQ(ModernStyleSheetInScheme(SheetOf(light), ColourScheme::Dark), SheetOf(light));
+
+    const std::string shownDark = ModernStyleSheetInScheme(darkSheet, ColourScheme::Dark);
+    EXPECT_FALSE(Holds(shownDark, "prefers-color-scheme"));
+    // The dark colours in a rule of their own after the light one, which they override.
+    std::string darkRule = ModernDarkSchemeRule(dark);
+    darkRule = darkRule.substr(darkRule.find(":where(:root){"));
+    darkRule.replace(darkRule.size() - 4, 4, "\n}\n");
+    const size_t lightRuleEnd = shownDark.find("}\n") + 2;
+    const size_t darkRuleAt = shownDark.find(darkRule);
+    ASSERT_NE(darkRuleAt, std::string::npos) << shownDark;
+    EXPECT_GT(darkRuleAt, lightRuleEnd);
+    EXPECT_EQ(shownDark.size(), darkSheet.size() - std::strlen("@media (prefers-color-scheme:dark){") - 1);
 }
 
 // A run refuses such a family, but the reader must not take the sheet's own texts in it for
