@@ -124,8 +124,8 @@ process.on('exit', () => {
 });
 
 // Writes the host pages and the menu file into a new temporary folder and runs
-// `orrelis-generate --into` on them; returns the site's folder.
-export function writeHostSite() {
+// `orrelis-generate --into` on them with these further options; returns the site's folder.
+export function writeHostSite(options = []) {
   const tool = process.env.ORRELIS_GENERATE;
   if (!tool) throw new Error('Set ORRELIS_GENERATE to the orrelis-generate program');
   const folder = mkdtempSync(path.join(tmpdir(), 'orrelis-into-'));
@@ -138,7 +138,7 @@ export function writeHostSite() {
   }
   const menu = path.join(folder, 'menu.txt');
   writeFileSync(menu, `${MENU.join('\n')}\n`);
-  execFileSync(tool, ['--quiet', '--into', site, menu], { stdio: 'pipe' });
+  execFileSync(tool, ['--quiet', '--into', site, ...options, menu], { stdio: 'pipe' });
   return site;
 }
 

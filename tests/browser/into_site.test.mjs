@@ -55,7 +55,7 @@ describe('the menu written into a site of hand-written pages', () => {
 
   // A page of the site in a context of its own; `failed` collects every request the server
   // could not answer.
-  async function open(where, { viewport = WIDE, javaScriptEnabled = true, forcedColors = 'none' } = {}) {
+  async function open(where, { viewport = WIDE, javaScriptEnabled = true, forcedColors = 'none', site = server } = {}) {
     const context = await browser.newContext({ viewport, javaScriptEnabled });
     const page = await context.newPage();
     page.setDefaultTimeout(5000);
@@ -63,18 +63,32 @@ describe('the menu written into a site of hand-written pages', () => {
     page.on('response', (response) => { if (response.status() >= 400) failed.push(response.url()); });
     page.on('requestfailed', (request) => failed.push(request.url()));
     await page.emulateMedia({ forcedColors });
-    await page.goto(server.url + where);
+    await page.goto(site.url + where);
     return { page, failed, close: () => context.close() };
   }
 
-  test('every link of every block leads where the menu file\'s link leads from the site\'s root', async (t) => {
+  // The shared files at the site's root, and in a folder of their own.
+  const assetFolders = [{ folder: '', options: [] }, { folder: 'static/menu/', options: ['--assets', 'static/menu'] }];
+  for (const { folder, options } of assetFolders) {
+    test(`every link of every block leads where the menu file's link leads from the site's root (shared files in "${folder}")`, async (t) => {
+      const site = options.length ? await serveSite(writeHostSite(options)) : server;
+      try {
+        await checkLinks(site, folder);
+      } finally {
+        if (site !== server) await site.close();
+      }
+      t.diagnostic(`${PAGES.length} pages, ${MENU_ENTRIES.length} links each`);
+    });
+  }
+
+  async function checkLinks(site, assetFolder) {
     // The files the menu means are there: the server answers each relative link from the root.
     for (const entry of MENU_ENTRIES.filter(({ relative }) => relative)) {
-      const response = await fetch(new URL(entry.href, server.url));
+      const response = await fetch(new URL(entry.href, site.url));
       assert.equal(response.status, 200, `${entry.href} from the site's root`);
     }
     for (const { path } of PAGES) {
-      const { page, failed, close } = await open(path);
+      const { page, failed, close } = await open(path, { site });
       const found = await page.evaluate(() => ({
         links: [...document.querySelectorAll('#orrelis-menu a')].map((a) => ({
           title: a.textContent, href: a.getAttribute('href'), resolved: a.href,
@@ -87,18 +101,17 @@ describe('the menu written into a site of hand-written pages', () => {
       for (const [index, entry] of MENU_ENTRIES.entries()) {
         const link = found.links[index];
         if (entry.relative) {
-          assert.equal(link.resolved, new URL(entry.href, server.url).href, `${path}: ${entry.title} (href="${link.href}")`);
+          assert.equal(link.resolved, new URL(entry.href, site.url).href, `${path}: ${entry.title} (href="${link.href}")`);
         } else {
           assert.equal(link.href, entry.href, `${path}: ${entry.title} is written as it is`);
         }
       }
-      assert.deepEqual(found.styleSheets, [`${server.url}orrelis-nav.css`], `${path}: the style sheet`);
-      assert.deepEqual(found.scripts, [`${server.url}orrelis-nav.js`], `${path}: the script`);
+      assert.deepEqual(found.styleSheets, [`${site.url}${assetFolder}orrelis-nav.css`], `${path}: the style sheet`);
+      assert.deepEqual(found.scripts, [`${site.url}${assetFolder}orrelis-nav.js`], `${path}: the script`);
       assert.deepEqual(failed, [], `${path}: requests not answered`);
       await close();
     }
-    t.diagnostic(`${PAGES.length} pages, ${MENU_ENTRIES.length} links each`);
-  });
+  }
 
   // Small screens get the menu button with the current page's branch open inside it; wide
   // screens start with every sub-menu closed.
@@ -261,7 +274,7 @@ describe('the menu written into a site of hand-written pages', () => {
     });
   }
 
-  test('a host page\'s own value for --orrelis-menu colours its menu, and only its menu', async () => {
+  test('a host page\'s own value for --orrelis-menu colours the menu of that page and of no other', async () => {
     const background = async (where) => {
       const { page, close } = await open(where);
       const colour = await page.getByRole('link', { name: 'Shop', exact: true }).evaluate((a) => getComputedStyle(a).backgroundColor);
