@@ -9,7 +9,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ORRELIS_FUZZ_BUILD_DIR:-$here/build-fuzz}"
 seconds="${ORRELIS_FUZZ_SECONDS:-60}"
 jobs="$(nproc)"
-targets=(item_line site_builders site_reader)
+targets=(item_line site_builders site_reader page_with_menu)
 
 # Only the fuzz targets and the libraries they use are built; the tests folder is configured
 # because it holds the fuzz folder, benchmarks are left out.
