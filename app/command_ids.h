@@ -32,4 +32,5 @@ enum CommandId {
     ID_OUTDENT,
     ID_OPEN_SITE,
     ID_PREVIEW,
+    ID_WRITE_INTO_SITE,
 };

@@ -4,6 +4,7 @@
 // the generation run, and the Preview window that it keeps beside itself.
 
 #include "app/editor_state.h"
+#include "app/into_site_target.h"
 #include "app/setting_controls.h"
 #include "generator/base/site_files.h"
 #include "style/style_settings.h"
@@ -57,6 +58,9 @@ public:
     // folder become the site's, as one undoable step. A site that cannot be read is refused
     // with the reader's message in a message box and changes nothing. True when it was read.
     bool OpenSite(const wxString& folder);
+    // Writes the menu into the marked pages of the user's own site (File > Write into Site...
+    // once the folder is chosen), which becomes the site the command offers next.
+    IntoSiteOutcome WriteIntoSite(const wxString& site);
 
     // The controls that tests and the settings panel's users read.
     wxTreeMultiCtrl* GetSectionTree() const { return treeCtrl; }
@@ -137,6 +141,7 @@ private:
     void OnGenerate(wxCommandEvent& event);
     void OnOpenSite(wxCommandEvent& event);
     void OnOpenRecent(wxCommandEvent& event);
+    void OnWriteIntoSite(wxCommandEvent& event);
     void OnChooseOutputDir(wxCommandEvent& event);
     void OnMenuColour(wxCommandEvent& event);
     void OnHoverColour(wxCommandEvent& event);
@@ -237,6 +242,7 @@ private:
     wxCommandProcessor editHistory;
     EditorState recordedState;   // the state after the last recorded step
     EditorState generatedState;  // the state last generated or opened
+    IntoSiteTarget intoSiteTarget;  // the user's own site last opened or written into
     std::unique_ptr<RecentSites> recentSites;
     PreviewFrame* preview = nullptr;  // a child window: destroyed with this one
 
