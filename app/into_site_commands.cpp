@@ -35,7 +35,7 @@ public:
     {
         if (!m_dialog)
             m_dialog = std::make_unique<wxProgressDialog>(kProgressTitle, Message(done, total), static_cast<int>(total),
-                                                          m_parent, wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_AUTO_HIDE);
+                                                          m_parent, wxPD_APP_MODAL | wxPD_CAN_ABORT);
         return m_dialog->Update(static_cast<int>(done), Message(done, total));
     }
 
@@ -74,7 +74,7 @@ void MainFrame::OnWriteIntoSite(wxCommandEvent&)
     WriteIntoSite(dialog.GetPath());
 }
 
-IntoSiteOutcome MainFrame::WriteIntoSite(const wxString& site)
+void MainFrame::WriteIntoSite(const wxString& site)
 {
     wxBusyCursor busy;
     ShowSpinValuesInUse();
@@ -117,5 +117,4 @@ IntoSiteOutcome MainFrame::WriteIntoSite(const wxString& site)
         }
     }
     wxBell();
-    return outcome;
 }

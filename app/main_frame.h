@@ -58,9 +58,6 @@ public:
     // folder become the site's, as one undoable step. A site that cannot be read is refused
     // with the reader's message in a message box and changes nothing. True when it was read.
     bool OpenSite(const wxString& folder);
-    // Writes the menu into the marked pages of the user's own site (File > Write into Site...
-    // once the folder is chosen), which becomes the site the command offers next.
-    IntoSiteOutcome WriteIntoSite(const wxString& site);
 
     // The controls that tests and the settings panel's users read.
     wxTreeMultiCtrl* GetSectionTree() const { return treeCtrl; }
@@ -142,6 +139,9 @@ private:
     void OnOpenSite(wxCommandEvent& event);
     void OnOpenRecent(wxCommandEvent& event);
     void OnWriteIntoSite(wxCommandEvent& event);
+    // Writes the menu into the marked pages of the user's own site, which becomes the site the
+    // command offers next.
+    void WriteIntoSite(const wxString& site);
     void OnChooseOutputDir(wxCommandEvent& event);
     void OnMenuColour(wxCommandEvent& event);
     void OnHoverColour(wxCommandEvent& event);

@@ -156,9 +156,11 @@ protected:
     // Every file of the site that is there.
     void MakeEveryFileOld(const std::string& root)
     {
-        for (const auto& [file, time] : Times(root))
-            if (time.first >= 0)
+        for (const auto& [file, time] : Times(root)) {
+            if (time.first >= 0) {
                 ASSERT_TRUE(SetOldTime(root + "/" + file)) << file;
+            }
+        }
     }
 
     std::string LogText() const { return frame->GetLogBox()->GetValue().utf8_string(); }
@@ -256,6 +258,23 @@ TEST_F(WriteIntoSiteTest, RefusedPagesAreAllInTheLogAndNothingIsWritten)
     EXPECT_EQ(ShownInfoBarType(frame->GetResultBar()), GTK_MESSAGE_ERROR);
     EXPECT_TRUE(frame->HasUngeneratedChanges());
     EXPECT_EQ(frame->GetRecentSites().Count(), 0u);
+}
+
+TEST_F(WriteIntoSiteTest, AFolderWithoutMarkedPagesGetsNothingAndTheBarSaysSo)
+{
+    const std::string plain = folder.Child("plain");
+    ASSERT_TRUE(wxMkdir(wxString::FromUTF8(plain), 0777));
+    ASSERT_TRUE(WriteFileBytes(plain + "/index.html", kSitePages.at("docs/notes.html")));
+    WriteIntoSiteInWindow(plain);
+
+    EXPECT_EQ(EntriesOf(plain), std::set<std::string>{"index.html"});
+    EXPECT_EQ(ReadFileBytes(plain + "/index.html"), kSitePages.at("docs/notes.html"));
+    EXPECT_TRUE(LogHolds("Warning: " + plain + ": no page holds the marker")) << LogText();
+    EXPECT_EQ(BarText(),
+              wxString::FromUTF8("No page in " + plain + " holds the menu's markers, nothing written, 1 warning in "
+                                 "the log."));
+    EXPECT_EQ(frame->GetRecentSites().Count(), 0u);
+    EXPECT_TRUE(frame->HasUngeneratedChanges());
 }
 
 TEST_F(WriteIntoSiteTest, CancelAfterTheFirstPageLeavesThatPageNewAndTheOthersOld)
