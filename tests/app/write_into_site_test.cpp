@@ -15,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/infobar.h>
 #include <wx/progdlg.h>
+#include <wx/uiaction.h>
 
 #include <fcntl.h>
 #include <gtk/gtk.h>
@@ -234,6 +235,32 @@ TEST_F(WriteIntoSiteTest, OpenSiteMakesItTheSiteOfferedAWriteAgainChangesNoFileA
     EXPECT_EQ(ReadFileBytes(site + "/index.html"), home);
     EXPECT_EQ(Times(site), before);
     EXPECT_EQ(EntriesOf(site), entries);
+}
+
+TEST_F(WriteIntoSiteTest, AfterOpenSiteAltFWAndTheChooserAsItOpensWriteIntoThatSite)
+{
+    WriteFromCommandLine(site);
+    ASSERT_TRUE(frame->OpenSite(wxString::FromUTF8(site)));
+    frame->Raise();
+    wxUIActionSimulator keys;
+    keys.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(100, 100));
+    PumpEvents(100);
+    bool fileMenuOpen = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        fileMenuOpen = true;
+    });
+    wxString offered;
+    wxTEST_DIALOG(
+        {
+            keys.Char('f', wxMOD_ALT);
+            ASSERT_TRUE(WaitFor([&] { return fileMenuOpen; }));
+            keys.Char('w');
+            WaitFor([&] { return LogHolds(site + ": 0 pages written, 3 unchanged"); });
+        },
+        ExpectIntoSiteChooser("", &offered));
+    EXPECT_EQ(offered, wxString::FromUTF8(site));
+    EXPECT_TRUE(LogHolds(site + ": 0 pages written, 3 unchanged, 1 without markers.\n")) << LogText();
 }
 
 TEST_F(WriteIntoSiteTest, RefusedPagesAreAllInTheLogAndNothingIsWritten)
