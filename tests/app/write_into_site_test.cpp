@@ -263,6 +263,36 @@ TEST_F(WriteIntoSiteTest, AfterOpenSiteAltFWAndTheChooserAsItOpensWriteIntoThatS
     EXPECT_TRUE(LogHolds(site + ": 0 pages written, 3 unchanged, 1 without markers.\n")) << LogText();
 }
 
+TEST_F(WriteIntoSiteTest, ViewGeneratedMenuOpensTheRootPageOnlyWhenItIsMarked)
+{
+    const std::string marked = kSitePages.at("docs/guide/intro.html");
+    const std::string unmarked = kSitePages.at("docs/notes.html");
+    const struct {
+        const char* name;
+        std::map<std::string, std::string> pages;
+        const char* linkedPage;  // nullptr: the link keeps its target
+    } cases[] = {
+        {"index.html marked", {{"index.html", marked}, {"index.htm", marked}}, "index.html"},
+        {"only index.htm, marked", {{"index.htm", marked}}, "index.htm"},
+        {"index.html without markers beside a marked index.htm", {{"index.html", unmarked}, {"index.htm", marked}},
+         nullptr},
+        {"no root page", {{"about.html", marked}}, nullptr},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string root = folder.Child("case " + std::to_string(++number));
+        ASSERT_TRUE(wxMkdir(wxString::FromUTF8(root), 0777));
+        for (const auto& [page, bytes] : c.pages)
+            ASSERT_TRUE(WriteFileBytes(root + "/" + page, bytes));
+        const wxString before = frame->GetViewLink()->GetUrl();
+        WriteIntoSiteInWindow(root);
+        ASSERT_TRUE(LogHolds(root + ": 1 page written") || LogHolds(root + ": 2 pages written")) << LogText();
+        EXPECT_EQ(frame->GetViewLink()->GetUrl(),
+                  c.linkedPage ? wxString::FromUTF8("file://" + root + "/" + c.linkedPage) : before);
+    }
+}
+
 TEST_F(WriteIntoSiteTest, RefusedPagesAreAllInTheLogAndNothingIsWritten)
 {
     const std::pair<const char*, const char*> faulty[] = {
