@@ -1,7 +1,8 @@
 // File > Write into Site... in a real window on a small site of the user's own pages: what it
 // writes (byte for byte what orrelis-generate --into writes for the same entries and settings),
-// what the log and the result bar say, Open Recent, a second run after Open Site, Generate
-// into such a site, refused pages, and Cancel in the progress dialog.
+// what the log and the result bar say, Open Recent, a second run after Open Site (also by
+// keyboard), Generate into such a site, the View generated Menu link, refused pages, pages
+// changed during the run, and Cancel in the progress dialog.
 #include "frame_fixture.h"
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <gtk/gtk.h>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -142,6 +144,29 @@ protected:
     void WriteIntoSiteInWindow(const std::string& chosen)
     {
         wxTEST_DIALOG(ChooseMenu(ID_WRITE_INTO_SITE), ExpectIntoSiteChooser(wxString::FromUTF8(chosen)));
+    }
+
+    // Writes into the site and calls `act` with the first page written as soon as its result
+    // line reaches the log, which is before the run turns to the next page. The page, or empty
+    // when none was written.
+    std::string WriteIntoSiteActingAfterTheFirstPage(const std::function<void(const std::string& page)>& act)
+    {
+        std::string firstPage;
+        const auto watch = [&](wxCommandEvent& event) {
+            event.Skip();
+            if (!firstPage.empty())
+                return;
+            for (const char* page : kMarkedPages)
+                if (LogHolds(site + "/" + page + " has been generated."))
+                    firstPage = page;
+            if (!firstPage.empty())
+                act(firstPage);
+        };
+        wxTextCtrl* log = frame->GetLogBox();
+        log->Bind(wxEVT_TEXT, watch);
+        WriteIntoSiteInWindow(site);
+        log->Unbind(wxEVT_TEXT, watch);
+        return firstPage;
     }
 
     std::map<std::string, FileTime> Times(const std::string& root) const
@@ -337,20 +362,9 @@ TEST_F(WriteIntoSiteTest, AFolderWithoutMarkedPagesGetsNothingAndTheBarSaysSo)
 TEST_F(WriteIntoSiteTest, CancelAfterTheFirstPageLeavesThatPageNewAndTheOthersOld)
 {
     WriteFromCommandLine(reference);
-    // The log gets each page's result line as soon as the page is written, before the run asks
-    // the progress dialog whether to go on: Cancel is pressed there, after the first page.
-    std::string firstPage;
+    // Cancel is pressed after the first page, before the run asks the dialog whether to go on.
     bool dialogShown = false;
-    wxTextCtrl* log = frame->GetLogBox();
-    log->Bind(wxEVT_TEXT, [&](wxCommandEvent& event) {
-        event.Skip();
-        if (!firstPage.empty())
-            return;
-        for (const char* page : kMarkedPages)
-            if (LogHolds(site + "/" + page + " has been generated."))
-                firstPage = page;
-        if (firstPage.empty())
-            return;
+    const std::string firstPage = WriteIntoSiteActingAfterTheFirstPage([&](const std::string&) {
         for (wxWindow* window : wxTopLevelWindows) {
             wxProgressDialog* progress = dynamic_cast<wxProgressDialog*>(window);
             if (!progress)
@@ -363,8 +377,6 @@ TEST_F(WriteIntoSiteTest, CancelAfterTheFirstPageLeavesThatPageNewAndTheOthersOl
             cancel->GetEventHandler()->ProcessEvent(click);
         }
     });
-    WriteIntoSiteInWindow(site);
-
     ASSERT_FALSE(firstPage.empty()) << LogText();
     EXPECT_TRUE(dialogShown);
     for (const char* page : kMarkedPages) {
@@ -384,6 +396,32 @@ TEST_F(WriteIntoSiteTest, CancelAfterTheFirstPageLeavesThatPageNewAndTheOthersOl
     EXPECT_TRUE(frame->HasUngeneratedChanges());
     EXPECT_EQ(frame->GetRecentSites().Count(), 0u);
     EXPECT_TRUE(frame->IsEnabled());
+}
+
+TEST_F(WriteIntoSiteTest, PagesChangedWhileTheRunWroteAreLeftAndTheBarCountsThem)
+{
+    // Each page still to be written is edited by hand once the first one is written.
+    const std::string edited = "<html><body>\n<!-- orrelis:nav --><!-- /orrelis:nav -->\n<p>Edited.</p></body></html>\n";
+    const std::string firstPage = WriteIntoSiteActingAfterTheFirstPage([&](const std::string& written) {
+        for (const char* page : kMarkedPages)
+            if (page != written) {
+                ASSERT_TRUE(WriteFileBytes(site + "/" + page, edited));
+            }
+    });
+    ASSERT_FALSE(firstPage.empty()) << LogText();
+
+    for (const char* page : kMarkedPages) {
+        SCOPED_TRACE(page);
+        if (page == firstPage)
+            continue;
+        EXPECT_EQ(ReadFileBytes(site + "/" + page), edited);
+        EXPECT_TRUE(LogHolds(site + "/" + page + ": changed while the menu was written")) << LogText();
+    }
+    EXPECT_EQ(BarText(), wxString::FromUTF8("Menu not fully written into " + site +
+                                            ": 1 page written, 0 unchanged, 2 files not written."));
+    EXPECT_EQ(ShownInfoBarType(frame->GetResultBar()), GTK_MESSAGE_ERROR);
+    EXPECT_TRUE(frame->HasUngeneratedChanges());
+    EXPECT_EQ(frame->GetRecentSites().Count(), 0u);
 }
 
 }  // namespace
