@@ -33,6 +33,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_GENERATE, MainFrame::OnGenerate)
     EVT_MENU(ID_OPEN_SITE, MainFrame::OnOpenSite)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, MainFrame::OnOpenRecent)
+    EVT_MENU(ID_WRITE_INTO_SITE, MainFrame::OnWriteIntoSite)
     EVT_MENU(ID_UNDO, MainFrame::OnUndo)
     EVT_MENU(ID_REDO, MainFrame::OnRedo)
     EVT_MENU(ID_MOVE_UP, MainFrame::OnMoveEntry)
@@ -240,6 +241,7 @@ void MainFrame::BuildMenus()
     wxMenu* recentMenu = new wxMenu;
     fileMenu->AppendSubMenu(recentMenu, "Open &Recent");
     recentSites->ShowIn(recentMenu);
+    AppendPlainEntry(fileMenu, ID_WRITE_INTO_SITE, "&Write into Site...");
     AppendPlainEntry(fileMenu, ID_GENERATE, "&Generate\tAlt+G");
     AppendPlainEntry(fileMenu, ID_EXIT, "&Exit\tAlt+X");
 

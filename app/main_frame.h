@@ -4,6 +4,7 @@
 // the generation run, and the Preview window that it keeps beside itself.
 
 #include "app/editor_state.h"
+#include "app/into_site_target.h"
 #include "app/setting_controls.h"
 #include "generator/base/site_files.h"
 #include "style/style_settings.h"
@@ -143,6 +144,10 @@ private:
     void OnGenerate(wxCommandEvent& event);
     void OnOpenSite(wxCommandEvent& event);
     void OnOpenRecent(wxCommandEvent& event);
+    void OnWriteIntoSite(wxCommandEvent& event);
+    // Writes the menu into the marked pages of the user's own site, which becomes the site the
+    // command offers next.
+    void WriteIntoSite(const wxString& site);
     void OnChooseOutputDir(wxCommandEvent& event);
     void OnMenuColour(wxCommandEvent& event);
     void OnHoverColour(wxCommandEvent& event);
@@ -247,6 +252,7 @@ private:
     wxCommandProcessor editHistory;
     EditorState recordedState;   // the state after the last recorded step
     EditorState generatedState;  // the state last generated or opened
+    IntoSiteTarget intoSiteTarget;  // the user's own site last opened or written into
     std::unique_ptr<RecentSites> recentSites;
     PreviewFrame* preview = nullptr;  // a child window: destroyed with this one
 

@@ -1,5 +1,6 @@
 #include "app/result_summary.h"
 
+#include "generator/site/into_site_run.h"
 #include "generator/site/site_run.h"
 
 namespace {
@@ -30,4 +31,23 @@ wxString RunSummary(const RunOutcome& outcome, size_t warnings, const wxString& 
 wxString OpenedSiteSummary(const wxString& folder, size_t warnings)
 {
     return WithWarnings(wxString::Format("Site opened from %s", folder), warnings);
+}
+
+wxString IntoSiteRunSummary(const IntoSiteOutcome& outcome, size_t warnings, const wxString& site)
+{
+    if (outcome.Refused())
+        return WithWarnings(wxString::Format("%s refused in %s, nothing written",
+                                             CountOf(outcome.refused, "page", "pages"), site),
+                            warnings);
+    if (outcome.written + outcome.unchanged + outcome.notWritten == 0 && !outcome.cancelled)
+        return WithWarnings(wxString::Format("No page in %s holds the menu's markers, nothing written", site),
+                            warnings);
+    wxString summary = wxString::Format("%s %s: %s written, %zu unchanged",
+                                        outcome.Complete() ? "Menu written into" : "Menu not fully written into", site,
+                                        CountOf(outcome.written, "page", "pages"), outcome.unchanged);
+    if (outcome.notWritten > 0)
+        summary += wxString::Format(", %s not written", CountOf(outcome.notWritten, "file", "files"));
+    if (outcome.cancelled)
+        summary += ", cancelled";
+    return WithWarnings(summary, warnings);
 }

@@ -42,7 +42,14 @@ bool MainFrame::OpenSite(const wxString& folder)
         state.lines.Add(ComposeItemLine(entry.depth, entry.title, entry.link));
     state.selection = wxNOT_FOUND;
     state.settings = reading.settings;
-    state.settings.outputDirectory = folder;
+    // A user's own site is written into, never generated over: it becomes the site Write into
+    // Site offers, and the output folder stays as it was.
+    if (reading.intoSiteAssets) {
+        state.settings.outputDirectory = outputDirectoryText->GetValue();
+        intoSiteTarget = IntoSiteTarget{folder, *reading.intoSiteAssets};
+    } else {
+        state.settings.outputDirectory = folder;
+    }
     ShowState(state);
     RecordChange("Open Site");
     generatedState = CurrentState();

@@ -9,6 +9,7 @@
 #include "hyperlink/hyper_link.h"
 #include "menu/item_line.h"
 #include "support/dialog_testing.h"
+#include "support/dir_dialog_access.h"
 
 #include <wx/dirdlg.h>
 
@@ -211,18 +212,6 @@ TEST_F(GenerateTest, TypedSpinTextIsShownAsTheValueTheRunWrites)
         EXPECT_EQ(ReadFileBytes(output.Child("menu.css")), BuildStyleSheet(expected));
     }
 }
-
-// Reaches the directory chooser's stored path, which the native dialog would set on OK.
-// The dialog is not a DirDialogAccess, so it is never cast to one: pointers to the protected
-// members, taken inside the derived class, apply to any wxDirDialog.
-class DirDialogAccess : public wxDirDialog {
-public:
-    static void Choose(wxDirDialog* dialog, const wxString& path)
-    {
-        dialog->*&DirDialogAccess::m_path = path;
-        dialog->*&DirDialogAccess::m_paths = wxArrayString(1, &path);
-    }
-};
 
 class ExpectDirectoryChooser : public wxExpectModalBase<wxDirDialog, ExpectDirectoryChooser> {
 public:

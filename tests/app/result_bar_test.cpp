@@ -3,6 +3,7 @@
 #include "colour_dialog_expectation.h"
 #include "frame_fixture.h"
 #include "support/dialog_testing.h"
+#include "support/info_bar_text.h"
 #include "support/screen_pixels.h"
 #include "treemulti/tree_multi_ctrl.h"
 
@@ -20,18 +21,7 @@ protected:
     wxInfoBar* Bar() const { return frame->GetResultBar(); }
 
     // The bar's text as GTK shows it: the label in the native bar's content area.
-    wxString ShownText() const
-    {
-        GtkWidget* content = gtk_info_bar_get_content_area(GTK_INFO_BAR(Bar()->GetHandle()));
-        wxString shown;
-        GList* children = gtk_container_get_children(GTK_CONTAINER(content));
-        for (GList* child = children; child; child = child->next) {
-            if (GTK_IS_LABEL(child->data) && gtk_widget_get_visible(GTK_WIDGET(child->data)))
-                shown = wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(child->data)));
-        }
-        g_list_free(children);
-        return shown;
-    }
+    wxString ShownText() const { return ShownInfoBarText(Bar()); }
 
     // The label that shows the bar's text, as GTK places it on the screen.
     wxRect ShownTextOnScreen() const

@@ -238,8 +238,9 @@ TEST_F(ShellTest, MenusHoldTheirEntriesWithTheLabelsAccelerators)
         const char* label;
         wxItemKind kind;
     } entries[] = {{0, 0, ID_OPEN_SITE, "&Open Site...\tCtrl+O", wxITEM_NORMAL},
-                   {0, 2, ID_GENERATE, "&Generate\tAlt+G", wxITEM_NORMAL},
-                   {0, 3, ID_EXIT, "&Exit\tAlt+X", wxITEM_NORMAL},
+                   {0, 2, ID_WRITE_INTO_SITE, "&Write into Site...", wxITEM_NORMAL},
+                   {0, 3, ID_GENERATE, "&Generate\tAlt+G", wxITEM_NORMAL},
+                   {0, 4, ID_EXIT, "&Exit\tAlt+X", wxITEM_NORMAL},
                    {1, 0, ID_UNDO, "&Undo\tCtrl+Z", wxITEM_NORMAL},
                    {1, 1, ID_REDO, "&Redo\tCtrl+Shift+Z", wxITEM_NORMAL},
                    {2, 0, ID_PREVIEW, "&Preview\tF5", wxITEM_CHECK},
