@@ -112,14 +112,7 @@ bool IsRelativeSiteLink(std::string_view link)
 
 std::optional<std::string> NormalSiteLink(std::string_view link)
 {
-    SplitLink split;
-    if (!Resolve(link, {}, split))
-        return std::nullopt;
-    std::string normal = Joined(split.folders, 0, split);
-    if (normal.empty())
-        normal = "./";
-    normal.append(split.suffix);
-    return normal;
+    return SiteLinkOfPageLink(link, "");
 }
 
 std::string LinkFromFolder(std::string_view normalLink, std::string_view pageFolder)
