@@ -164,3 +164,43 @@ describe('Lighthouse', () => {
     }
   }
 });
+
+// The dark site in a browser that prefers dark (Chromium's own preference, as a visitor's
+// desktop sets it: Lighthouse opens its page itself, past any emulation): one mobile run.
+describe('Lighthouse in the dark colour scheme', () => {
+  let browser;
+  let sites;
+  let port;
+  before(async () => {
+    port = await freePort();
+    browser = await chromium.launch({
+      ...launchOptions, args: [...launchOptions.args, '--force-dark-mode', `--remote-debugging-port=${port}`],
+    });
+    sites = await serveModernSites(['dark']);
+  });
+  after(async () => {
+    await sites?.close();
+    await browser?.close();
+  });
+
+  test('mobile: the dark site scores 100 for accessibility, best practices and SEO in dark', async (t) => {
+    const probe = await browser.newPage({ colorScheme: null });
+    await probe.goto(sites.url('dark'));
+    assert.equal(await probe.evaluate(() => matchMedia('(prefers-color-scheme: dark)').matches), true);
+    const background = await probe.locator('#orrelis-menu > li > a').first()
+      .evaluate((link) => getComputedStyle(link).backgroundColor);
+    await probe.close();
+    assert.match(background, /^rgba?\(30, 42, 56/, 'the page shows its dark menu colour');
+    const { lhr } = await lighthouse(sites.url('dark'), {
+      port, output: 'json', logLevel: 'error', onlyCategories: ['accessibility', 'best-practices', 'seo'],
+    });
+    assert.equal(lhr.runtimeError, undefined, JSON.stringify(lhr.runtimeError));
+    const failing = ['accessibility', 'best-practices', 'seo'].flatMap((id) => lhr.categories[id].auditRefs
+      .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
+      .map((ref) => `${id}/${ref.id}`));
+    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
+    t.diagnostic(`dark mobile: ${JSON.stringify(scores)}`);
+    assert.deepEqual(failing, []);
+    for (const id of ['accessibility', 'best-practices', 'seo']) assert.equal(scores[id], 100, id);
+  });
+});

@@ -18,6 +18,9 @@ export const MODERN_SITES = {
   vertical: ['--layout', 'vertical'],
   rtl: ['--dir', 'rtl', '--lang', 'ar'],
   'vertical-rtl': ['--layout', 'vertical', '--dir', 'rtl', '--lang', 'he'],
+  // A dark colour scheme that reads well, every colour of it given.
+  dark: ['--dark-menu-colour', '#1E2A38', '--dark-hover-colour', '#3D5A80', '--dark-background-colour', '#121212',
+    '--dark-font-colour', '#EEEEEE', '--dark-border-colour', '#8899AA'],
 };
 
 const folders = new Map();
