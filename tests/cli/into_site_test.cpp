@@ -2,6 +2,10 @@
 // options that cannot go with it, the check that writes nothing, and a site read back from its
 // pages.
 #include "cli_fixture.h"
+#include "large_run.h"
+
+#include <csignal>
+#include <filesystem>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,6 +133,31 @@ TEST_F(IntoSiteCommandTest, CheckReportsMarkerProblemsAndLinksToNoFileAndWritesN
     WriteFile("site/near.html", "<p>\n");
     const CommandResult clean = Generate({"--check", "--into", site(), menu});
     EXPECT_EQ(clean.exitStatus, 0) << clean.output;
+}
+
+// Ended by a signal while a page is half written: the run ends by that signal, every page is
+// whole (the earlier one or the new one) and no temporary file is left.
+TEST_F(IntoSiteCommandTest, ASignalWhileAPageIsWrittenLeavesEveryPageWholeAndNoTemporaryFile)
+{
+    // A home page large enough that writing it takes a while.
+    const std::string large = std::string(kMarkedPage) + "<!-- " + std::string(60u << 20, 'x') + " -->\n";
+    WriteFile("site/index.html", large);
+    std::filesystem::copy(site(), work.Child("copy"), std::filesystem::copy_options::recursive);
+    ASSERT_EQ(Generate({"-q", "--into", work.Child("copy"), menu}).exitStatus, 0);
+    const std::string written = ReadFileBytes(work.Child("copy/index.html"));
+    ASSERT_NE(written, large);
+
+    const std::unique_ptr<StartedCommand> run =
+        StartStoppedWhileWritingThePage({ORRELIS_GENERATE_EXECUTABLE, "-q", "--into", site(), menu}, work.Path(), site());
+    ASSERT_TRUE(run) << "the run was never caught while it wrote the page";
+    run->Send(SIGTERM);
+    run->Send(SIGCONT);
+    const CommandResult ended = run->Wait();
+    EXPECT_EQ(ended.signal, SIGTERM);
+    const std::string page = ReadFileBytes(work.Child("site/index.html"));
+    EXPECT_TRUE(page == large || page == written) << "the page is neither the earlier one nor the new one";
+    for (const char* folder : {"site", "site/docs"})
+        EXPECT_EQ(UnfinishedFileIn(work.Child(folder)), "") << folder;
 }
 
 }  // namespace
