@@ -11,7 +11,7 @@
 // its font family must be one that a run writes. No toolkit assertion may fire on the way.
 //
 // One input in four makes a site in the modern page style instead (its own settings taken
-// too): it must read back, without being told its style, as the entries its page writes and
+// too, half of them with a dark colour scheme): it must read back, without being told its style, as the entries its page writes and
 // every setting, and build the same three files again; with one of them changed by a byte or
 // left out it must be refused naming that file, or read as what builds back to those bytes.
 //
@@ -38,6 +38,7 @@
 #include "generator/site/modern_style.h"
 #include "generator/site/site_reader.h"
 #include "generator/site/site_run.h"
+#include "style/colour_scheme.h"
 #include "style/font_family.h"
 #include "fuzz_text.h"
 #include "../support/settings_difference.h"
@@ -55,9 +56,10 @@ constexpr uint8_t kFileBits = 0x07;
 constexpr int kChangeShift = 3;
 constexpr uint8_t kChangeBits = 0x03;
 // The two bits after those make a modern site when they are 01; its file bits then choose one of
-// its three files.
+// its three files. The highest bit gives a modern site a dark colour scheme.
 constexpr uint8_t kStyleBits = 0x60;
 constexpr uint8_t kModernStyle = 0x20;
+constexpr uint8_t kDarkScheme = 0x80;
 
 using SiteFiles = std::array<std::string, kSiteFileCount>;
 
@@ -236,8 +238,9 @@ void CheckSpoiledSite(const SiteReading& site, const SiteFiles& read, Change cha
         FuzzPropertyFailed("a changed site read as something that writes other bytes");
 }
 
-// The settings of a modern site: the common ones and the modern style's own.
-StyleSettings TakeModernSettings(FuzzedDataProvider& input)
+// The settings of a modern site: the common ones and the modern style's own, with a dark set
+// when asked for (each colour given or not).
+StyleSettings TakeModernSettings(FuzzedDataProvider& input, bool dark)
 {
     StyleSettings settings = TakeSettings(input);
     settings.pageStyle = PageStyle::Modern;
@@ -246,6 +249,14 @@ StyleSettings TakeModernSettings(FuzzedDataProvider& input)
     settings.direction = input.ConsumeBool() ? TextDirection::RightToLeft : TextDirection::LeftToRight;
     settings.targetSize = input.ConsumeBool() ? kLargeTargetSize : kSmallTargetSize;
     settings.closeDelay = TakeInRange(input, kCloseDelayRange);
+    if (dark) {
+        for (wxString* colour : {&settings.darkMenuColourText, &settings.darkHoverColourText,
+                                 &settings.darkBackgroundColourText, &settings.darkFontColourText,
+                                 &settings.darkBorderColourText})
+            *colour = TakeColourText(input);
+        // A dark colour that repeats its light one reads back as not given.
+        ForgetDarkColoursLikeLight(settings);
+    }
     return settings;
 }
 
@@ -311,7 +322,7 @@ void CheckSpoiledModernSite(ModernFiles files, Change change, uint8_t fileBits, 
 
 void CheckModernSite(FuzzedDataProvider& input, uint8_t mode, uint32_t position, uint8_t byte)
 {
-    const StyleSettings settings = TakeModernSettings(input);
+    const StyleSettings settings = TakeModernSettings(input, (mode & kDarkScheme) != 0);
     const std::vector<ItemLine> entries = TakeEntries(input);
     const ModernFiles files = BuildModernFiles(entries, settings);
     const SiteReading site = ReadModernFiles(files);
