@@ -123,8 +123,12 @@ WriteOutcome OutputFolder::WriteFileInPieces(const wxString& fileName, const Byt
             const int kept = fchown(file, replaced.st_uid, replaced.st_gid);
             static_cast<void>(kept);
         }
-        // After the owner: changing the owner clears the set-user and set-group bits.
-        fchmod(file, replaced.st_mode & 07777);
+        // After the owner: changing the owner clears the set-user and set-group bits. A file
+        // made with the mode already is left as it is (a site of many pages is many files).
+        struct stat made {};
+        if (fstat(file, &made) != 0 || (made.st_mode & 07777) != (replaced.st_mode & 07777) ||
+            made.st_uid != replaced.st_uid || made.st_gid != replaced.st_gid)
+            fchmod(file, replaced.st_mode & 07777);
     }
 
     // Each failure's errno is taken at once: formatting the message may change it.
