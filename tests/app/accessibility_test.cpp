@@ -114,17 +114,7 @@ protected:
         WaitUntilPlaced(frame);
     }
 
-    // Puts the keyboard focus on `window` with the pointer over the frame (without a window
-    // manager the keys go to the window under the pointer).
-    void FocusWithKeyboard(wxWindow* window)
-    {
-        frame->GetSectionTree()->ScrollIntoView(window);
-        simulator.MouseMove(frame->GetSectionTree()->GetScreenPosition() + wxPoint(2, 2));
-        frame->Raise();
-        PumpEvents(50);
-        window->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == window; }));
-    }
+    void FocusWithKeyboard(wxWindow* window) { ::FocusWithKeyboard(frame, simulator, window); }
 
     AtkObject* RowObject(int row) const
     {

@@ -7,11 +7,13 @@
 #include "app/recent_sites.h"
 #include "support/temp_folder.h"
 #include "support/wait_for.h"
+#include "treemulti/tree_multi_ctrl.h"
 
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
 #include <wx/filefn.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 
@@ -36,6 +38,18 @@ inline wxPoint RowOnScreen(const wxListBox* list, int row)
     }
     ADD_FAILURE() << "row " << row << " is not on the screen";
     return wxDefaultPosition;
+}
+
+// Puts the keyboard focus on `window` of the frame with the pointer over the frame (without a
+// window manager the keys go to the window under the pointer).
+inline void FocusWithKeyboard(MainFrame* frame, wxUIActionSimulator& simulator, wxWindow* window)
+{
+    frame->GetSectionTree()->ScrollIntoView(window);
+    simulator.MouseMove(frame->GetSectionTree()->GetScreenPosition() + wxPoint(2, 2));
+    frame->Raise();
+    PumpEvents(50);
+    window->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == window; }));
 }
 
 class FrameTest : public ::testing::Test {

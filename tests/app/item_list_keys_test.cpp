@@ -26,17 +26,7 @@ protected:
 
     wxListBox* List() const { return frame->GetItemList(); }
 
-    // Puts the keyboard focus on `window` with the pointer over the frame (without a window
-    // manager the keys go to the window under the pointer).
-    void FocusWithKeyboard(wxWindow* window)
-    {
-        frame->GetSectionTree()->ScrollIntoView(window);
-        simulator.MouseMove(frame->GetSectionTree()->GetScreenPosition() + wxPoint(2, 2));
-        frame->Raise();
-        PumpEvents(50);
-        window->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == window; }));
-    }
+    void FocusWithKeyboard(wxWindow* window) { ::FocusWithKeyboard(frame, simulator, window); }
 
     // Presses the key and waits until the list shows `expected`; a second dialog the key may
     // have started shows up as an unexpected one.
