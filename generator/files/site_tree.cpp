@@ -229,13 +229,6 @@ bool SiteTree::HoldsFile(const std::string& path) const
     return descriptor != -1 && fstatat(descriptor, path.c_str(), &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
-bool SiteTree::HoldsFolder(const std::string& path) const
-{
-    struct stat status {};
-    return descriptor != -1 && fstatat(descriptor, path.empty() ? "." : path.c_str(), &status, 0) == 0 &&
-           S_ISDIR(status.st_mode);
-}
-
 wxString SitePath(const wxString& root, const std::string& path)
 {
     return OutputPath(root, wxString::FromUTF8(path));

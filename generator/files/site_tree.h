@@ -50,9 +50,8 @@ public:
     // costs no memory.
     bool FileHolds(const std::string& path, std::string_view bytes) const;
 
-    // Whether a regular file (or a folder, for `folder` true) stands at the path.
+    // Whether a regular file stands at the path.
     bool HoldsFile(const std::string& path) const;
-    bool HoldsFolder(const std::string& path) const;
 
     // The folder at the path ("" or ending in "/") opened for making files in, its folders made
     // where missing; -1 with errno set when that cannot be done (a symbolic link on the way).

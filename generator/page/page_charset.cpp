@@ -27,8 +27,8 @@ const char* const kUtf8Labels[] = {"utf-8", "utf8", "unicode-1-1-utf-8", "unicod
                                    "x-unicode20utf8"};
 const char* const kWindows1252Labels[] = {
     "windows-1252", "iso-8859-1", "iso8859-1", "iso88591", "iso_8859-1", "iso_8859-1:1987", "latin1", "l1",
-    "cp1252",       "cp819",      "ibm819",    "iso-ir-100", "csisolatin1", "x-cp1252", "us-ascii", "ascii",
-    "ansi_x3.4-1968", "iso-8859-1", "iso8859-1", "iso-ir-6", "csascii", "cp367", "ibm367", "us"};
+    "cp1252", "cp819", "ibm819", "iso-ir-100", "csisolatin1", "x-cp1252", "us-ascii", "ascii", "ansi_x3.4-1968",
+    "iso-ir-6", "csascii", "cp367", "ibm367", "us"};
 
 bool IsOneOf(const std::string& label, const char* const* labels, size_t count)
 {

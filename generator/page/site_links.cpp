@@ -105,6 +105,12 @@ std::string PercentDecoded(std::string_view text)
     return decoded;
 }
 
+bool IsFolderLink(std::string_view link)
+{
+    const std::string_view path = link.substr(0, link.find_first_of("?#"));
+    return path.empty() || path.back() == '/';
+}
+
 bool IsRelativeSiteLink(std::string_view link)
 {
     return !link.empty() && link[0] != '/' && link[0] != '#' && link[0] != '?' && !HasScheme(link);

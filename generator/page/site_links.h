@@ -14,6 +14,10 @@ bool HasScheme(std::string_view link);
 // The text with its percent-escapes decoded, as a file's name on disk.
 std::string PercentDecoded(std::string_view text);
 
+// Whether the link's path (before any query or fragment) names a folder: it is empty or ends
+// in "/".
+bool IsFolderLink(std::string_view link);
+
 // Whether the link names a file of the site from where it stands: not empty, no scheme, no
 // leading "/", "#" or "?".
 bool IsRelativeSiteLink(std::string_view link);

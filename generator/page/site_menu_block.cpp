@@ -11,13 +11,6 @@ const char kMenuBlockEndId[] = "orrelis-end";
 
 namespace {
 
-
-bool IsFolderLink(const std::string& normalLink)
-{
-    const std::string path = normalLink.substr(0, normalLink.find_first_of("?#"));
-    return path.empty() || path.back() == '/';
-}
-
 // The references to the shared files, each on a line of its own.
 void AppendReferences(std::string& block, const SiteMenu& menu, const std::string& folder)
 {
@@ -72,7 +65,7 @@ SiteMenu PrepareSiteMenu(std::vector<ItemLineView> entries, const StyleSettings&
             link = std::move(*normal);
         // A leading "/" is the site's root here: the site is served from its own folder.
         std::optional<std::string> page = LinkedSitePath(link, "", RootLinks::AtSiteFolder);
-        if (page && IsFolderLink(link.substr(link[0] == '/' ? 1 : 0)) && !pageExists(*page)) {
+        if (page && IsFolderLink(link) && !pageExists(*page)) {
             // A folder's page is its index.html, or else its index.htm.
             std::string htm = page->substr(0, page->size() - 1);
             if (pageExists(htm))

@@ -56,12 +56,6 @@ struct PendingPage {
     std::uint64_t hash = 0;
 };
 
-bool IsFolderLink(const std::string& link)
-{
-    const std::string path = link.substr(0, link.find_first_of("?#"));
-    return path.empty() || path.back() == '/';
-}
-
 // With a check: each relative link of the menu that leaves the site or leads to no file of it.
 size_t CheckLinks(const std::vector<ItemLineView>& entries, const SiteMenu& menu, const SiteTree& tree,
                   const IntoSiteSinks& sinks)
@@ -178,7 +172,6 @@ IntoSiteOutcome RunIntoSite(const std::vector<ItemLineView>& entries, const Styl
         held = std::make_unique<OutputFolder>(root, OutputFolder::Sharing::Alone);
 
     const std::vector<std::string> pages = tree.Pages();
-    outcome.pages = pages.size();
     const std::unordered_set<std::string> pageSet(pages.begin(), pages.end());
     const SiteMenu menu = PrepareSiteMenu(entries, settings, request.assetsFolder,
                                           [&pageSet](const std::string& path) { return pageSet.count(path) > 0; });

@@ -25,7 +25,6 @@ struct IntoSiteRequest {
 
 // What a run achieved, counted as it ran.
 struct IntoSiteOutcome {
-    size_t pages = 0;           // pages found
     size_t written = 0;         // pages written
     size_t unchanged = 0;       // marked pages whose bytes stay
     size_t withoutMarkers = 0;  // pages left alone
