@@ -249,7 +249,9 @@ TEST_F(AccessibilityTest, EachColourButtonSaysItsColourOrNotSetBesideItsTooltip)
     } buttons[] = {
         {ID_MENU_COLOUR, kInitialMenuColour}, {ID_HOVER_COLOUR, kInitialHoverColour},
         {ID_BACKGROUND_COLOUR, std::nullopt}, {ID_FONT_COLOUR, std::nullopt},
-        {ID_BORDER_COLOUR, std::nullopt},
+        {ID_BORDER_COLOUR, std::nullopt}, {ID_DARK_MENU_COLOUR, std::nullopt},
+        {ID_DARK_HOVER_COLOUR, std::nullopt}, {ID_DARK_BACKGROUND_COLOUR, std::nullopt},
+        {ID_DARK_FONT_COLOUR, std::nullopt}, {ID_DARK_BORDER_COLOUR, std::nullopt},
     };
     const auto expectDescribed = [&](int id, const std::optional<RgbColour>& colour) {
         wxButton* button = frame->GetColourButton(id);
