@@ -44,7 +44,7 @@ TEST_F(ConcurrentRunsTest, TheSecondRunWaitsAndTheFolderHoldsItsWholeSite)
 
     const CommandResult firstResult = first.Wait();
     const CommandResult secondResult = second.Wait();
-    EXPECT_EQ(firstResult.exitStatus, 0) << firstResult.errors;
+    EXPECT_EQ(firstResult.exitStatus, 0) << "ended by signal " << firstResult.signal << ": " << firstResult.errors;
     EXPECT_EQ(secondResult.exitStatus, 0) << secondResult.errors;
     EXPECT_EQ(secondResult.output, SuccessLines(site));
     EXPECT_TRUE(SiteIn(site) == small) << "the folder holds files of both runs";
@@ -62,9 +62,10 @@ TEST_F(ConcurrentRunsTest, ASiteIsReadOnlyOnceTheRunWritingItHasEnded)
     StartedCommand reader({ORRELIS_GENERATE_EXECUTABLE, "--from-site", site, "-q", "-o", work.Child("copy")},
                           work.Path());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(reader.HasEnded());
+    EXPECT_FALSE(reader.HasEnded()) << reader.ErrorsSoFar();
     writer.Send(SIGCONT);
-    EXPECT_EQ(writer.Wait().exitStatus, 0);
+    const CommandResult written = writer.Wait();
+    EXPECT_EQ(written.exitStatus, 0) << "ended by signal " << written.signal << ": " << written.errors;
     const CommandResult read = reader.Wait();
     EXPECT_EQ(read.exitStatus, 0) << read.errors;
     EXPECT_TRUE(SiteIn(work.Child("copy")) == large);
