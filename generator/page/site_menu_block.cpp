@@ -48,6 +48,18 @@ std::string FolderOfPage(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+std::optional<std::string> LinkedSiteFile(std::string_view link, const PageExists& exists)
+{
+    // A leading "/" is the site's root here: the site is served from its own folder.
+    std::optional<std::string> file = LinkedSitePath(link, "", RootLinks::AtSiteFolder);
+    if (file && IsFolderLink(link) && !exists(*file)) {
+        std::string htm = file->substr(0, file->size() - 1);
+        if (exists(htm))
+            file = std::move(htm);
+    }
+    return file;
+}
+
 SiteMenu PrepareSiteMenu(std::vector<ItemLineView> entries, const StyleSettings& settings, std::string assetsFolder,
                          const PageExists& pageExists)
 {
@@ -63,15 +75,7 @@ SiteMenu PrepareSiteMenu(std::vector<ItemLineView> entries, const StyleSettings&
         menu.relative.push_back(normal.has_value());
         if (normal)
             link = std::move(*normal);
-        // A leading "/" is the site's root here: the site is served from its own folder.
-        std::optional<std::string> page = LinkedSitePath(link, "", RootLinks::AtSiteFolder);
-        if (page && IsFolderLink(link) && !pageExists(*page)) {
-            // A folder's page is its index.html, or else its index.htm.
-            std::string htm = page->substr(0, page->size() - 1);
-            if (pageExists(htm))
-                page = std::move(htm);
-        }
-        menu.pages.push_back(std::move(page));
+        menu.pages.push_back(LinkedSiteFile(link, pageExists));
         menu.links.push_back(std::move(link));
     }
     menu.entries = std::move(entries);

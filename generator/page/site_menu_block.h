@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -34,6 +35,10 @@ struct SiteMenu {
 
 // Whether the site holds the page at this path from its root (names as on disk).
 using PageExists = std::function<bool(const std::string& path)>;
+
+// The file of the site a link leads to from its root (see LinkedSitePath; a leading "/" is the
+// root): for a folder its index.html, or else its index.htm where only that exists.
+std::optional<std::string> LinkedSiteFile(std::string_view link, const PageExists& exists);
 
 // The entries' views must stay valid while the menu is used. A relative link that leaves the
 // site is kept as it is, and written so on every page.

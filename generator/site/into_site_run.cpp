@@ -69,14 +69,9 @@ size_t CheckLinks(const std::vector<ItemLineView>& entries, const SiteMenu& menu
         if (!menu.relative[index]) {
             reason = "the link \"" + link + "\" leaves the site's folder; it is written as it is on every page";
         } else {
-            const std::string normal = menu.links[index];
-            std::string path = PercentDecoded(normal.substr(0, normal.find_first_of("?#")));
-            if (path == "./")
-                path.clear();
-            const bool found = IsFolderLink(normal)
-                                   ? tree.HoldsFile(path + "index.html") || tree.HoldsFile(path + "index.htm")
-                                   : tree.HoldsFile(path);
-            if (!found)
+            const auto holds = [&tree](const std::string& path) { return tree.HoldsFile(path); };
+            const std::optional<std::string> file = LinkedSiteFile(menu.links[index], holds);
+            if (!file || !holds(*file))
                 reason = "the link \"" + link + "\" leads to no file of the site";
         }
         if (!reason.empty()) {

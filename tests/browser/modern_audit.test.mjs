@@ -129,6 +129,19 @@ describe('modern page audits', () => {
   });
 });
 
+// Lighthouse's report must hold no runtime error and score 100 for accessibility, best practices
+// and SEO, with no weighted audit of those below full marks; the scores go to the diagnostics.
+function assertFullMarks(t, lhr, label) {
+  assert.equal(lhr.runtimeError, undefined, JSON.stringify(lhr.runtimeError));
+  const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
+  const failing = ['accessibility', 'best-practices', 'seo'].flatMap((id) => lhr.categories[id].auditRefs
+    .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
+    .map((ref) => `${id}/${ref.id}`));
+  t.diagnostic(`${label}: ${JSON.stringify(scores)}`);
+  assert.deepEqual(failing, []);
+  for (const id of ['accessibility', 'best-practices', 'seo']) assert.equal(scores[id], 100, id);
+}
+
 describe('Lighthouse', () => {
   let browser;
   let sites;
@@ -151,15 +164,7 @@ describe('Lighthouse', () => {
           port, output: 'json', logLevel: 'error',
           onlyCategories: ['accessibility', 'best-practices', 'seo', 'performance'],
         }, config);
-        const { lhr } = result;
-        assert.equal(lhr.runtimeError, undefined, JSON.stringify(lhr.runtimeError));
-        const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
-        const failing = ['accessibility', 'best-practices', 'seo'].flatMap((id) => lhr.categories[id].auditRefs
-          .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
-          .map((ref) => `${id}/${ref.id}`));
-        t.diagnostic(`${name} ${formFactor}: ${JSON.stringify(scores)}`);
-        assert.deepEqual(failing, []);
-        for (const id of ['accessibility', 'best-practices', 'seo']) assert.equal(scores[id], 100, id);
+        assertFullMarks(t, result.lhr, `${name} ${formFactor}`);
       });
     }
   }
@@ -194,13 +199,6 @@ describe('Lighthouse in the dark colour scheme', () => {
     const { lhr } = await lighthouse(sites.url('dark'), {
       port, output: 'json', logLevel: 'error', onlyCategories: ['accessibility', 'best-practices', 'seo'],
     });
-    assert.equal(lhr.runtimeError, undefined, JSON.stringify(lhr.runtimeError));
-    const failing = ['accessibility', 'best-practices', 'seo'].flatMap((id) => lhr.categories[id].auditRefs
-      .filter((ref) => ref.weight > 0 && lhr.audits[ref.id].score !== null && lhr.audits[ref.id].score < 1)
-      .map((ref) => `${id}/${ref.id}`));
-    const scores = Object.fromEntries(Object.entries(lhr.categories).map(([id, category]) => [id, Math.round(category.score * 100)]));
-    t.diagnostic(`dark mobile: ${JSON.stringify(scores)}`);
-    assert.deepEqual(failing, []);
-    for (const id of ['accessibility', 'best-practices', 'seo']) assert.equal(scores[id], 100, id);
+    assertFullMarks(t, lhr, 'dark mobile');
   });
 });
